@@ -1,0 +1,207 @@
+// DOS file services on host file descriptors. Every call marks DOS busy (InDOS)
+// while it runs and reaches the disk through INT 13h, so hooks see the activity.
+#include "pc/dos_files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "pc/pc.h"
+
+namespace pc {
+namespace {
+
+constexpr std::uint8_t CTRL_Z = 0x1A;
+constexpr std::uint8_t CR = 0x0D;
+constexpr FileHandle FIRST_FILE_HANDLE = 5;
+
+// Marks DOS busy for the length of one DOS call.
+class DosCall {
+public:
+    explicit DosCall(Pc& pc) : pc_(pc) { pc_.set_indos(static_cast<std::uint8_t>(pc_.indos() + 1)); }
+    ~DosCall() { pc_.set_indos(static_cast<std::uint8_t>(pc_.indos() - 1)); }
+    DosCall(const DosCall&) = delete;
+    DosCall& operator=(const DosCall&) = delete;
+
+private:
+    Pc& pc_;
+};
+
+bool is_regular_file(int fd) {
+    struct stat st{};
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+DosFiles::DosFiles(Pc& pc, std::string drive_root) : pc_(pc), map_(std::move(drive_root)) {}
+
+DosFiles::~DosFiles() {
+    for (OpenFile& f : files_)
+        if (f.fd >= 0) ::close(f.fd);
+}
+
+DosFiles::OpenFile* DosFiles::find(FileHandle handle) {
+    if (handle < FIRST_FILE_HANDLE || handle >= MAX_HANDLES) return nullptr;
+    OpenFile& f = files_[static_cast<std::size_t>(handle)];
+    return f.fd >= 0 ? &f : nullptr;
+}
+
+FileHandle DosFiles::adopt(int fd, bool text_mode) {
+    for (FileHandle h = FIRST_FILE_HANDLE; h < MAX_HANDLES; ++h) {
+        OpenFile& f = files_[static_cast<std::size_t>(h)];
+        if (f.fd < 0) {
+            f = OpenFile{fd, text_mode, false};
+            return h;
+        }
+    }
+    ::close(fd);  // no handle free
+    return INVALID_HANDLE;
+}
+
+void DosFiles::disk_access(bool write) {
+    Registers r;
+    r.set_ah(write ? 0x03 : 0x02);
+    pc_.interrupt(0x13, r);
+}
+
+bool DosFiles::exists(std::string_view path) {
+    DosCall call(pc_);
+    auto host = map_.to_host(path, false);
+    if (!host) return false;
+    struct stat st{};
+    return ::stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+FileHandle DosFiles::open(std::string_view path, OpenMode mode, bool text_mode) {
+    DosCall call(pc_);
+    auto host = map_.to_host(path, false);
+    if (!host) return INVALID_HANDLE;
+    int flags = O_CLOEXEC;
+    switch (mode) {
+        case OpenMode::read: flags |= O_RDONLY; break;
+        case OpenMode::read_write: flags |= O_RDWR; break;
+        case OpenMode::append: flags |= O_WRONLY | O_APPEND; break;
+    }
+    int fd = ::open(host->c_str(), flags);
+    if (fd < 0) return INVALID_HANDLE;
+    if (!is_regular_file(fd)) {
+        ::close(fd);
+        return INVALID_HANDLE;
+    }
+    disk_access(false);
+    return adopt(fd, text_mode);
+}
+
+FileHandle DosFiles::create(std::string_view path) {
+    DosCall call(pc_);
+    auto host = map_.to_host(path, true);
+    if (!host) return INVALID_HANDLE;
+    int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return INVALID_HANDLE;
+    disk_access(true);
+    return adopt(fd, false);
+}
+
+bool DosFiles::close(FileHandle handle) {
+    DosCall call(pc_);
+    OpenFile* f = find(handle);
+    if (!f) return false;
+    ::close(f->fd);
+    *f = OpenFile{};
+    return true;
+}
+
+std::int32_t DosFiles::read(FileHandle handle, void* buffer, std::int32_t count) {
+    DosCall call(pc_);
+    OpenFile* f = find(handle);
+    if (!f || count <= 0) return 0;
+    disk_access(false);
+    auto* bytes = static_cast<std::uint8_t*>(buffer);
+    if (f->text_mode) return read_text(*f, bytes, count);
+    std::int32_t done = 0;
+    while (done < count) {
+        ssize_t n = ::read(f->fd, bytes + done, static_cast<std::size_t>(count - done));
+        if (n <= 0) break;
+        done += static_cast<std::int32_t>(n);
+    }
+    return done;
+}
+
+std::int32_t DosFiles::read_text(OpenFile& file, std::uint8_t* buffer, std::int32_t count) {
+    std::int32_t done = 0;
+    while (done < count && !file.at_ctrl_z) {
+        std::uint8_t byte = 0;
+        if (::read(file.fd, &byte, 1) != 1) break;
+        if (byte == CTRL_Z) {
+            file.at_ctrl_z = true;
+        } else if (byte != CR) {
+            buffer[done++] = byte;
+        }
+    }
+    return done;
+}
+
+std::int32_t DosFiles::write(FileHandle handle, const void* buffer, std::int32_t count) {
+    DosCall call(pc_);
+    OpenFile* f = find(handle);
+    if (!f || count <= 0) return 0;
+    disk_access(true);
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    std::int32_t done = 0;
+    while (done < count) {
+        ssize_t n = ::write(f->fd, bytes + done, static_cast<std::size_t>(count - done));
+        if (n <= 0) break;
+        done += static_cast<std::int32_t>(n);
+    }
+    return done;
+}
+
+std::int32_t DosFiles::seek(FileHandle handle, std::int32_t offset, SeekFrom from) {
+    DosCall call(pc_);
+    OpenFile* f = find(handle);
+    if (!f) return -1;
+    int whence = from == SeekFrom::start ? SEEK_SET : from == SeekFrom::current ? SEEK_CUR : SEEK_END;
+    off_t at = ::lseek(f->fd, offset, whence);
+    if (at < 0 || at > INT32_MAX) return -1;
+    f->at_ctrl_z = false;
+    return static_cast<std::int32_t>(at);
+}
+
+std::int32_t DosFiles::position(FileHandle handle) { return seek(handle, 0, SeekFrom::current); }
+
+std::int32_t DosFiles::length(FileHandle handle) {
+    DosCall call(pc_);
+    OpenFile* f = find(handle);
+    if (!f) return -1;
+    struct stat st{};
+    if (fstat(f->fd, &st) != 0 || st.st_size > INT32_MAX) return -1;
+    return static_cast<std::int32_t>(st.st_size);
+}
+
+bool DosFiles::set_length(FileHandle handle, std::int32_t length) {
+    DosCall call(pc_);
+    OpenFile* f = find(handle);
+    if (!f || length < 0) return false;
+    disk_access(true);
+    return ::ftruncate(f->fd, length) == 0;
+}
+
+bool DosFiles::lock(FileHandle handle) {
+    OpenFile* f = find(handle);
+    return f && ::flock(f->fd, LOCK_EX) == 0;
+}
+
+bool DosFiles::unlock(FileHandle handle) {
+    OpenFile* f = find(handle);
+    return f && ::flock(f->fd, LOCK_UN) == 0;
+}
+
+int DosFiles::open_count() const {
+    int n = 0;
+    for (const OpenFile& f : files_) n += f.fd >= 0;
+    return n;
+}
+
+}  // namespace pc

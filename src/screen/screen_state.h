@@ -1,0 +1,10 @@
+// State of the screen toolkit.
+#pragma once
+
+#include <cstdint>
+
+namespace screen {
+
+struct Screen {};
+
+}  // namespace screen
