@@ -97,7 +97,10 @@ void Rig::machine_main() {
     }
 }
 
+// Started under the lock, so the new thread's first next_event sees machine_ set and
+// knows it runs on the machine thread.
 void Rig::ensure_machine_thread() {
+    std::lock_guard lock(mutex_);
     if (!machine_.joinable()) {
         machine_idle_ = false;
         machine_ = std::thread([this] { machine_main(); });
