@@ -193,6 +193,11 @@ bool DosFiles::lock(FileHandle handle) {
     return f && ::flock(f->fd, LOCK_EX) == 0;
 }
 
+bool DosFiles::lock_shared(FileHandle handle) {
+    OpenFile* f = find(handle);
+    return f && ::flock(f->fd, LOCK_SH) == 0;
+}
+
 bool DosFiles::unlock(FileHandle handle) {
     OpenFile* f = find(handle);
     return f && ::flock(f->fd, LOCK_UN) == 0;

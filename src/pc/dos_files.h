@@ -54,6 +54,8 @@ public:
 
     // Exclusive advisory lock of the whole file, shared with other processes; waits.
     bool lock(FileHandle handle);
+    // Shared advisory lock of the whole file: many holders, none while one holds lock(); waits.
+    bool lock_shared(FileHandle handle);
     bool unlock(FileHandle handle);
 
     int open_count() const;

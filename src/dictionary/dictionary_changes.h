@@ -1,0 +1,46 @@
+// The changes the dictionary dialogs make: a new word, more translations, an edited
+// word, a deleted word, a deleted translation. Each runs whole under the exclusive
+// lock and works on the files as they stand then, so two programs sharing the
+// dictionary neither damage nor lose each other's changes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "dictionary/store_state.h"
+
+struct Program;
+
+namespace dictionary {
+
+enum class ChangeResult {
+    done,
+    offset_limit,  // a .sfx or .rec file would need an offset of 2^24 or more; nothing written
+    no_index,      // the index holds no records, not even its end record; nothing written
+    word_gone,     // the word or translation is no longer in the dictionary as the caller saw it
+    empty_word,    // the new text of an edited word is empty; nothing written
+};
+
+// A word as a dialog saw it: its position and its record's bytes. A change finds the
+// record again when another program has moved it meanwhile.
+struct WordRef {
+    std::int32_t pos = -1;
+    IndexRecord record{};
+};
+
+// The word of record pos as it stands now.
+WordRef word_at(Program& p, std::int32_t pos);
+
+// Adds word (trailing spaces removed) with its translations at its sorted place.
+ChangeResult add_word(Program& p, std::string_view word, std::span<const std::string_view> translations);
+// Gives the word a new list: its translations, then these.
+ChangeResult add_translations(Program& p, const WordRef& word, std::span<const std::string_view> translations);
+// Replaces the word's text (it keeps its translations) and moves it to its new place.
+ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_text);
+// Removes the word from the index.
+ChangeResult delete_word(Program& p, const WordRef& word);
+// Removes translation number entry (from 1) of the word's list, which must read text.
+ChangeResult delete_translation(Program& p, const WordRef& word, int entry, std::string_view text);
+
+}  // namespace dictionary

@@ -1,0 +1,185 @@
+// Opening, creating and closing the dictionary files; record reading and writing;
+// storable 24-bit offsets and the filler that pads a file to one.
+#include "dictionary/dictionary_files.h"
+
+#include <cstring>
+
+#include "dictionary/index_maintenance.h"
+#include "dictionary/store_lock.h"
+#include "program/program.h"
+
+namespace dictionary {
+namespace {
+
+constexpr std::uint8_t SFX_FIRST_BYTE = ' ';
+constexpr std::uint8_t REC_FIRST_BYTE = '*';
+
+// Byte position of record n, or -1 when it lies outside the reach of a file position.
+std::int32_t record_position(std::int32_t n) {
+    if (n < 0 || n > INT32_MAX / RECORD_SIZE - 1) return -1;
+    return n * RECORD_SIZE;
+}
+
+// Opens a dictionary file for reading and writing; a missing one is created with
+// its first content. An existing file that cannot be opened is never emptied.
+void open_or_create(Program& p, DictFile file) {
+    auto& dos = p.pc.dos();
+    const char* path = path_of(p, file);
+    pc::FileHandle& handle = handle_of(p, file);
+    handle = dos.open(path, pc::OpenMode::read_write);
+    if (handle != pc::INVALID_HANDLE || dos.exists(path)) return;
+    handle = dos.create(path);
+    switch (file) {
+        case DictFile::ndx: dos.write(handle, &END_RECORD, RECORD_SIZE); break;
+        case DictFile::sfx:
+            dos.write(handle, &SFX_FIRST_BYTE, 1);
+            reopen(p, DictFile::sfx, pc::OpenMode::read_write);
+            break;
+        case DictFile::rec: dos.write(handle, &REC_FIRST_BYTE, 1); break;
+    }
+}
+
+}  // namespace
+
+pc::FileHandle& handle_of(Program& p, DictFile file) {
+    switch (file) {
+        case DictFile::ndx: return p.store.ndx_handle;
+        case DictFile::sfx: return p.store.sfx_handle;
+        case DictFile::rec: break;
+    }
+    return p.store.rec_handle;
+}
+
+const char* path_of(const Program& p, DictFile file) {
+    switch (file) {
+        case DictFile::ndx: return p.config.files.ndx_path.data();
+        case DictFile::sfx: return p.config.files.sfx_path.data();
+        case DictFile::rec: break;
+    }
+    return p.config.files.rec_path.data();
+}
+
+void reopen(Program& p, DictFile file, pc::OpenMode mode) {
+    pc::FileHandle& handle = handle_of(p, file);
+    p.pc.dos().close(handle);
+    handle = p.pc.dos().open(path_of(p, file), mode);
+}
+
+void open_dictionary(Program& p) {
+    open_or_create(p, DictFile::ndx);
+    open_or_create(p, DictFile::sfx);
+    open_or_create(p, DictFile::rec);
+    p.store.lock_handle = p.pc.dos().open(path_of(p, DictFile::ndx), pc::OpenMode::read);
+    p.store.lock_depth = 0;
+    p.store.lock_exclusive = false;
+    StoreLock lock(p, LockKind::exclusive);
+    recover_index(p);
+}
+
+void close_dictionary(Program& p) {
+    auto& dos = p.pc.dos();
+    Store& store = p.store;
+    for (pc::FileHandle* handle : {&store.ndx_handle, &store.sfx_handle, &store.rec_handle, &store.lock_handle}) {
+        dos.close(*handle);
+        *handle = pc::INVALID_HANDLE;
+    }
+    store.lock_depth = 0;
+    store.lock_exclusive = false;
+}
+
+std::int32_t record_count(Program& p) {
+    std::int32_t length = p.pc.dos().length(p.store.ndx_handle);
+    return length < 0 ? 0 : length / RECORD_SIZE;
+}
+
+std::uint32_t read_offset(const std::uint8_t* bytes) {
+    return bytes[0] + 256u * bytes[1] + 65536u * bytes[2];
+}
+
+int make_offset(std::uint32_t value, std::uint8_t* out) {
+    for (int i = 0; i < OFFSET_LEN; ++i) {
+        std::uint8_t byte = static_cast<std::uint8_t>(value % 256);
+        if (value > 0 && byte == 0) return 1;
+        out[i] = byte;
+        value /= 256;
+    }
+    return value > 0 ? 1 : 0;
+}
+
+bool offset_room(Program& p, DictFile file) {
+    std::int32_t length = p.pc.dos().length(handle_of(p, file));
+    return length >= 0 && static_cast<std::uint32_t>(length) < OFFSET_LIMIT;
+}
+
+bool reserve_offset(Program& p, DictFile file, std::uint8_t filler, std::uint8_t* out) {
+    auto& dos = p.pc.dos();
+    if (!offset_room(p, file)) return false;
+    std::int32_t length = dos.length(handle_of(p, file));
+    while (make_offset(static_cast<std::uint32_t>(length), out) != 0) {
+        reopen(p, file, pc::OpenMode::append);
+        dos.write(handle_of(p, file), &filler, 1);
+        reopen(p, file, pc::OpenMode::read_write);
+        std::int32_t grown = dos.length(handle_of(p, file));
+        if (grown <= length) return false;  // the file does not grow: give up
+        length = grown;
+    }
+    return true;
+}
+
+bool read_index_record(Program& p, std::int32_t n, IndexRecord& record) {
+    StoreLock lock(p, LockKind::shared);
+    auto& dos = p.pc.dos();
+    record = IndexRecord{};
+    std::int32_t at = record_position(n);
+    if (at < 0 || dos.seek(p.store.ndx_handle, at) != at) return false;
+    IndexRecord read{};
+    if (dos.read(p.store.ndx_handle, &read, RECORD_SIZE) != RECORD_SIZE) return false;
+    record = read;
+    return true;
+}
+
+void record_word(Program& p, const IndexRecord& record, std::uint8_t* coded) {
+    int length = 0;
+    while (length < HEAD_LEN && record.head[static_cast<std::size_t>(length)] != 0) {
+        coded[length] = record.head[static_cast<std::size_t>(length)];
+        ++length;
+    }
+    coded[length] = 0;
+    std::uint32_t tail_offset = read_offset(record.tail_offset.data());
+    if (tail_offset == 0) return;
+    auto& dos = p.pc.dos();
+    std::uint8_t tail[TAIL_MAX] = {};
+    if (dos.seek(p.store.sfx_handle, static_cast<std::int32_t>(tail_offset)) < 0) return;
+    dos.read(p.store.sfx_handle, tail, TAIL_MAX);
+    for (int i = 0; i < TAIL_MAX && tail[i] != 0; ++i) coded[length++] = tail[i];
+    coded[length] = 0;
+}
+
+void read_record(Program& p, std::int32_t n, std::uint8_t* coded, std::uint8_t* list) {
+    StoreLock lock(p, LockKind::shared);
+    IndexRecord record{};
+    read_index_record(p, n, record);
+    record_word(p, record, coded);
+    bool ended = false;
+    for (int i = 0; i < OFFSET_LEN; ++i) {
+        ended = ended || record.list_offset[static_cast<std::size_t>(i)] == 0;
+        list[i] = ended ? 0 : record.list_offset[static_cast<std::size_t>(i)];
+    }
+}
+
+void write_record(Program& p, std::int32_t pos) {
+    auto& dos = p.pc.dos();
+    std::int32_t at = record_position(pos);
+    if (at < 0) return;
+    dos.seek(p.store.ndx_handle, at);
+    dos.write(p.store.ndx_handle, &p.store.record_buf, RECORD_SIZE);
+    reopen(p, DictFile::ndx, pc::OpenMode::read_write);
+}
+
+int trimmed_length(const char* text) {
+    int length = static_cast<int>(std::strlen(text));
+    while (length > 0 && text[length - 1] == ' ') --length;
+    return length;
+}
+
+}  // namespace dictionary

@@ -1,0 +1,52 @@
+// The three dictionary files (.ndx index, .sfx word tails, .rec translation lists),
+// their handles, the 24-bit offsets that link them, and the reading of one index
+// record back into a whole coded word.
+#pragma once
+
+#include <cstdint>
+
+#include "dictionary/store_state.h"
+#include "pc/dos_files.h"
+
+struct Program;
+
+namespace dictionary {
+
+enum class DictFile { ndx, sfx, rec };
+
+pc::FileHandle& handle_of(Program& p, DictFile file);
+const char* path_of(const Program& p, DictFile file);
+// Closes the file and opens it again in mode (how a change of length is made lasting).
+void reopen(Program& p, DictFile file, pc::OpenMode mode);
+
+// Opens .ndx, .sfx and .rec for reading and writing; a missing file is created with
+// its first content. Moves a record left after the end record to its sorted place.
+void open_dictionary(Program& p);
+void close_dictionary(Program& p);
+
+// Whole records in the .ndx file (a partial last record does not count).
+std::int32_t record_count(Program& p);
+
+std::uint32_t read_offset(const std::uint8_t* bytes);
+// 0 when value is storable (its three bytes written to out), 1 when refused: a zero
+// byte below a higher non-zero byte, or a value of OFFSET_LIMIT or more.
+int make_offset(std::uint32_t value, std::uint8_t* out);
+// True when the file is short enough that reserve_offset can give it an offset.
+bool offset_room(Program& p, DictFile file);
+// Pads the file with filler up to a storable length and puts that offset into out;
+// false (nothing written) when the file is OFFSET_LIMIT bytes or longer.
+bool reserve_offset(Program& p, DictFile file, std::uint8_t filler, std::uint8_t* out);
+
+// Record n as it stands in the .ndx file; false (record left empty) when there is none.
+bool read_index_record(Program& p, std::int32_t n, IndexRecord& record);
+// The whole coded word of a record (head and tail) into coded (WORD_SIZE bytes).
+void record_word(Program& p, const IndexRecord& record, std::uint8_t* coded);
+// Record n's coded word (WORD_SIZE bytes) and its list offset (3 bytes, zero after a zero).
+void read_record(Program& p, std::int32_t n, std::uint8_t* coded, std::uint8_t* list);
+// Writes record_buf as record pos and makes the write lasting.
+void write_record(Program& p, std::int32_t pos);
+
+// Length of text without its trailing spaces.
+int trimmed_length(const char* text);
+
+}  // namespace dictionary

@@ -1,0 +1,56 @@
+// The index order (ASCII letters folded, every other byte by its value) and the
+// binary search for the first record not below a word.
+#include "dictionary/index_search.h"
+
+#include <cstring>
+
+#include "dictionary/dictionary_files.h"
+#include "dictionary/store_lock.h"
+#include "dictionary/word_coding.h"
+#include "program/program.h"
+
+namespace dictionary {
+namespace {
+
+int fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 0x20 : c; }
+
+}  // namespace
+
+int compare_words(const char* a, const char* b) {
+    for (std::size_t i = 0;; ++i) {
+        auto ca = static_cast<unsigned char>(a[i]);
+        auto cb = static_cast<unsigned char>(b[i]);
+        if (ca == 0) return cb == 0 ? 0 : -1;
+        if (ca == cb) continue;
+        if (fold(ca) != fold(cb)) return fold(ca) - fold(cb);
+    }
+}
+
+void read_word(Program& p, std::int32_t n, char* text) {
+    std::uint8_t coded[WORD_SIZE];
+    std::uint8_t list[OFFSET_LEN];
+    read_record(p, n, coded, list);
+    decode_word(p, coded, text, WORD_SIZE);
+}
+
+std::int32_t find_word(Program& p, std::int32_t count, const char* word, std::int16_t& found) {
+    StoreLock lock(p, LockKind::shared);
+    char wanted[WORD_SIZE] = {};
+    std::memcpy(wanted, word, strnlen(word, WORD_MAX));
+    found = 0;
+    if (count <= 0) return -1;
+    char text[WORD_SIZE];
+    std::int32_t lo = 0;
+    std::int32_t hi = count - 1;
+    while (hi > lo) {
+        std::int32_t mid = lo + (hi - lo) / 2;
+        read_word(p, mid, text);
+        if (compare_words(wanted, text) > 0) lo = mid + 1;
+        else hi = mid;
+    }
+    read_word(p, hi, text);
+    if (compare_words(wanted, text) == 0) found = 1;
+    return hi;
+}
+
+}  // namespace dictionary
