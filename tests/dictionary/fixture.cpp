@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "dictionary/dictionary_files.h"
+#include "dictionary/index_search.h"
+#include "dictionary/translation_lists.h"
 #include "dictionary/word_coding.h"
 
 namespace dictionary_test {
@@ -66,5 +68,75 @@ void Dict::open() {
 std::string Dict::relative(std::string_view extension) const { return "c/dravimol/test." + std::string(extension); }
 std::string Dict::file(std::string_view extension) const { return rig.read_file(relative(extension)); }
 void Dict::write(std::string_view extension, std::string_view bytes) const { rig.write_file(relative(extension), bytes); }
+
+namespace {
+
+// Pads file to a storable length with filler and returns that length's three bytes.
+std::string padded_offset(std::string& file, char filler) {
+    std::uint8_t bytes[3];
+    while (dictionary::make_offset(static_cast<std::uint32_t>(file.size()), bytes) != 0) file += filler;
+    return std::string(reinterpret_cast<char*>(bytes), 3);
+}
+
+std::string coded(const Program& p, const std::string& text) {
+    std::uint8_t out[dictionary::WORD_SIZE];
+    dictionary::encode_word(p, text.c_str(), out);
+    return reinterpret_cast<char*>(out);
+}
+
+}  // namespace
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+    *out << entry.word << " =";
+    for (const std::string& t : entry.translations) *out << " [" << t << "]";
+}
+
+void build_dictionary(Dict& dict, const std::vector<Entry>& entries) {
+    dictionary::load_subst_table(dict.p);
+    std::string ndx;
+    std::string sfx = " ";
+    std::string rec = "*";
+    for (const Entry& entry : entries) {
+        std::string word = coded(dict.p, entry.word);
+        std::string head = word.substr(0, 5);
+        head.resize(5, '\0');
+        std::string tail_offset(3, '\0');
+        if (word.size() > 5) {
+            tail_offset = padded_offset(sfx, '0');
+            sfx += word.substr(5) + std::string(1, '\0');
+        }
+        std::string list_offset = padded_offset(rec, '*');
+        for (const std::string& t : entry.translations) rec += coded(dict.p, t) + std::string(1, '\0');
+        rec += '*';
+        ndx += head + tail_offset + list_offset;
+    }
+    ndx += std::string(11, ' ');
+    dict.write("ndx", ndx);
+    dict.write("sfx", sfx);
+    dict.write("rec", rec);
+    dictionary::open_dictionary(dict.p);
+}
+
+std::vector<Entry> read_dictionary(Program& p) {
+    std::vector<Entry> out;
+    std::int32_t count = dictionary::record_count(p);
+    for (std::int32_t n = 0; n + 1 < count; ++n) {
+        Entry entry;
+        char text[dictionary::WORD_SIZE];
+        dictionary::read_word(p, n, text);
+        entry.word = text;
+        dictionary::IndexRecord record;
+        dictionary::read_index_record(p, n, record);
+        std::int32_t start = static_cast<std::int32_t>(dictionary::read_offset(record.list_offset.data()));
+        for (;;) {
+            dictionary::ListPage page = dictionary::read_list_page(p, start);
+            for (int i = 0; i < page.count; ++i) entry.translations.push_back(page.text[static_cast<std::size_t>(i)].data());
+            if (!page.has_next) break;
+            start = page.start[dictionary::PAGE_LINES];
+        }
+        out.push_back(entry);
+    }
+    return out;
+}
 
 }  // namespace dictionary_test

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,20 @@ public:
     rig::Rig rig{rig::Drive::empty};
     Program& p = rig.program;
 };
+
+struct Entry {
+    std::string word;
+    std::vector<std::string> translations;
+    bool operator==(const Entry&) const = default;
+};
+void PrintTo(const Entry& entry, std::ostream* out);
+
+// Writes the three files of a dictionary holding these words in this order (with the
+// end record last), coded through dict's table, then opens it.
+void build_dictionary(Dict& dict, const std::vector<Entry>& entries);
+
+// Every word of the index with its translations, in index order (end record excluded).
+std::vector<Entry> read_dictionary(Program& p);
 
 // Sets the dictionary's four data file paths in a program's file set.
 void set_paths(Program& p);
