@@ -3,24 +3,43 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace config {
 
 constexpr int PATH_SLOT_SIZE = 25;  // 24 characters and a terminating zero
 using PathSlot = std::array<char, PATH_SLOT_SIZE>;
 
-// The ten path slots every file of the program is opened through.
+// A path slot holding text (at most 24 characters), zero-filled behind it.
+constexpr PathSlot make_slot(std::string_view text) {
+    PathSlot slot{};
+    for (std::size_t i = 0; i < text.size() && i + 1 < slot.size(); ++i) slot[i] = text[i];
+    return slot;
+}
+
+// The text a slot holds, up to its terminating zero.
+constexpr std::string_view slot_text(const PathSlot& slot) {
+    std::size_t n = 0;
+    while (n + 1 < slot.size() && slot[n] != '\0') ++n;
+    return {slot.data(), n};
+}
+
+constexpr std::string_view INSTALL_DIRECTORY = "c:\\dravimol";
+constexpr std::string_view INI_PATH_START = "c:\\dravimol\\dravimol.ini";
+
+// The ten path slots every file of the program is opened through, as the program
+// starts: the install directory on drive c, the settings file's full path.
 struct FileSet {
-    PathSlot ndx_path{};
-    PathSlot rec_path{};
-    PathSlot sfx_path{};
-    PathSlot sbs_path{};
-    PathSlot hlp_path{};
-    PathSlot grammar_path{};
-    PathSlot kys_path{};
-    PathSlot msg_path{};
-    PathSlot ini_path{};
-    PathSlot font_path{};
+    PathSlot ndx_path = make_slot(INSTALL_DIRECTORY);
+    PathSlot rec_path = make_slot(INSTALL_DIRECTORY);
+    PathSlot sfx_path = make_slot(INSTALL_DIRECTORY);
+    PathSlot sbs_path = make_slot(INSTALL_DIRECTORY);
+    PathSlot hlp_path = make_slot(INSTALL_DIRECTORY);
+    PathSlot grammar_path = make_slot(INSTALL_DIRECTORY);
+    PathSlot kys_path = make_slot(INSTALL_DIRECTORY);
+    PathSlot msg_path = make_slot(INSTALL_DIRECTORY);
+    PathSlot ini_path = make_slot(INI_PATH_START);
+    PathSlot font_path = make_slot(INSTALL_DIRECTORY);
 };
 
 constexpr int DICT_NAME_SIZE = 9;  // 8 characters and a terminating zero

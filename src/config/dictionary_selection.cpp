@@ -1,0 +1,85 @@
+// The active dictionary's language pair and file paths.
+#include "config/dictionary_selection.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "config/install_directory.h"
+#include "config/settings_file.h"
+#include "config/text_fields.h"
+#include "program/program.h"
+
+namespace config {
+namespace {
+
+struct KnownDictionary {
+    std::string_view name;
+    LanguageId language;
+};
+
+// name      language_id    (in the order the names are compared)
+constexpr std::array<KnownDictionary, 6> KNOWN_DICTIONARIES{{
+    {"engspa", LANG_ENGSPA},
+    {"poreng", LANG_PORENG},
+    {"daneng", LANG_DANENG},
+    {"ruseng", LANG_RUSENG},
+    {"gereng", LANG_GERENG},
+    {"croeng", LANG_CROENG},
+}};
+static_assert(KNOWN_DICTIONARIES.size() == 6);
+
+std::int16_t language_of(std::string_view name) {
+    for (const KnownDictionary& known : KNOWN_DICTIONARIES)
+        if (same_folded(name, known.name)) return known.language;
+    return LANG_OTHER;
+}
+
+struct Extensions {
+    std::string_view font;
+    std::string_view grammar;
+};
+
+Extensions extensions_for(std::int16_t language, std::int16_t cyrillic_set) {
+    if (language != LANG_RUSENG) return {".chr", ".grm"};
+    if (cyrillic_set == 1) return {".cch", ".cgr"};
+    return {".rch", ".rgr"};
+}
+
+}  // namespace
+
+void select_dictionary(Program& p, const char* name, Selection by) {
+    Config& c = p.config;
+    std::string_view dict = name;
+    std::string dict_base = "c:\\dravimol\\";
+    dict_base[0] = c.install_drive;
+    dict_base += dict;
+
+    c.language_id = language_of(dict);
+    c.cyrillic_set = 0;
+    if (c.language_id == LANG_RUSENG)
+        c.cyrillic_set = by == Selection::start_up ? read_charset_digit(p) : 1;
+    if (by == Selection::start_up) {
+        c.dict_name.fill('\0');
+        std::size_t length = std::min(dict.size(), c.dict_name.size() - 1);
+        std::memcpy(c.dict_name.data(), dict.data(), length);
+    }
+
+    FileSet& f = c.files;
+    set_slot(f.ndx_path, dict_base + ".ndx");
+    set_slot(f.rec_path, dict_base + ".rec");
+    set_slot(f.sfx_path, dict_base + ".sfx");
+    set_slot(f.sbs_path, dict_base + ".sbs");
+    Extensions ext = extensions_for(c.language_id, c.cyrillic_set);
+    set_slot(f.font_path, dict_base + std::string(ext.font));
+    set_slot(f.grammar_path, dict_base + std::string(ext.grammar));
+}
+
+void trim_blanks(char* text) {
+    std::size_t length = std::strlen(text);
+    while (length > 0 && text[length - 1] == ' ') text[--length] = '\0';
+}
+
+}  // namespace config

@@ -1,0 +1,32 @@
+// Selecting the active dictionary: its language pair, Russian character set, name
+// and the paths of its files.
+#pragma once
+
+#include <cstdint>
+
+struct Program;
+
+namespace config {
+
+enum LanguageId : std::int16_t {
+    LANG_DANENG = 0,
+    LANG_ENGSPA = 1,
+    LANG_GERENG = 2,
+    LANG_PORENG = 3,
+    LANG_RUSENG = 4,
+    LANG_CROENG = 5,
+    LANG_OTHER = 6,  // a dictionary that a user created
+};
+
+// Who selects: start-up takes the Russian character set from the settings file and
+// sets dict_name; the setup screen's step to the next dictionary takes set 1 and
+// leaves dict_name for itself to change.
+enum class Selection { start_up, setup_step };
+
+// Makes the named dictionary (trailing blanks already removed) the active one.
+void select_dictionary(Program& p, const char* name, Selection by = Selection::start_up);
+
+// Removes the trailing blanks of a zero-terminated text in place.
+void trim_blanks(char* text);
+
+}  // namespace config

@@ -1,0 +1,53 @@
+// Finding the install drive and building the file set.
+#include "config/install_directory.h"
+
+#include "program/program.h"
+
+namespace config {
+
+void append_to_slot(PathSlot& slot, std::string_view text) {
+    std::size_t at = slot_text(slot).size();
+    for (char c : text) {
+        if (at + 1 >= slot.size()) break;
+        slot[at++] = c;
+    }
+    slot[at] = '\0';
+}
+
+void set_slot(PathSlot& slot, std::string_view text) {
+    slot[0] = '\0';
+    append_to_slot(slot, text);
+}
+
+void find_install_drive(Program& p) {
+    Config& c = p.config;
+    for (int attempt = 0; attempt < DRIVE_ATTEMPTS; ++attempt) {
+        if (p.pc.dos().exists(slot_text(c.files.ini_path))) return;
+        c.install_drive = static_cast<char>(c.install_drive + 1);
+        c.files.ini_path[0] = c.install_drive;
+    }
+    p.pc.write_stdout(MISSING_SETTINGS_TEXT);
+    p.pc.terminate(1);
+}
+
+void copy_drive_to_slots(Program& p) {
+    FileSet& f = p.config.files;
+    for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path,
+                           &f.grammar_path, &f.kys_path, &f.msg_path, &f.font_path})
+        (*slot)[0] = p.config.install_drive;
+}
+
+void build_file_set(Program& p) {
+    FileSet& f = p.config.files;
+    std::string_view directory = slot_text(f.ndx_path);
+    if (directory.empty() || directory.back() != '\\') {
+        for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path,
+                               &f.grammar_path, &f.kys_path, &f.msg_path, &f.font_path})
+            append_to_slot(*slot, "\\");
+    }
+    append_to_slot(f.msg_path, "dravimol.msg");
+    append_to_slot(f.hlp_path, "dravimol.hlp");
+    append_to_slot(f.kys_path, "dravimol.kys");
+}
+
+}  // namespace config

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs the real dravimol on a fresh drive root and checks its output and exit code.
+# Usage: run_dravimol.sh DRAVIMOL DIST_DIR
+set -u
+program="$1"
+dist="$2"
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# No drive holds the settings file.
+out="$(DRAVIMOL_DRIVES="$root" "$program"; echo "exit=$?")"
+expected="$(printf '\n Error: "dravimol.ini" file is missing!\n\nexit=1')"
+[[ "$out" == "$expected" ]] || fail "missing settings: got [$out]"
+
+# The delivered files on drive d: start-up ends normally.
+mkdir -p "$root/d/dravimol"
+cp -r "$dist/." "$root/d/dravimol/"
+DRAVIMOL_DRIVES="$root" "$program" </dev/null >"$root/out.txt" 2>&1
+code=$?
+[[ $code -eq 0 ]] || fail "delivered files: exit $code, output: $(cat "$root/out.txt")"
+echo "ok"

@@ -1,0 +1,52 @@
+// dravimol-data-builder: turns the readable sources of the delivered data files into
+// their fixed layouts.
+//   dravimol-data-builder settings SOURCE OUTPUT
+//   dravimol-data-builder messages SOURCE OUTPUT
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "layout.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: dravimol-data-builder settings|messages SOURCE OUTPUT\n";
+        return 2;
+    }
+    std::string kind = argv[1];
+    try {
+        std::string source = read_file(argv[2]);
+        if (kind == "settings") {
+            write_file(argv[3], data_builder::build_settings(source));
+        } else if (kind == "messages") {
+            write_file(argv[3], data_builder::build_messages(source));
+        } else {
+            std::cerr << "unknown kind: " << kind << "\n";
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << argv[2] << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
