@@ -1,0 +1,134 @@
+// The changes of the dictionary dialogs: results in the files, words found again
+// after another program moved them, refusals that leave every file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dictionary/dictionary_changes.h"
+#include "dictionary/dictionary_check.h"
+#include "dictionary/dictionary_files.h"
+#include "dictionary/fixture.h"
+#include "dictionary/index_search.h"
+#include "program/program.h"
+
+using dictionary_test::Dict;
+using dictionary_test::Entry;
+using Entries = std::vector<Entry>;
+using Texts = std::vector<std::string_view>;
+namespace d = dictionary;
+
+namespace {
+
+std::int32_t position(Program& p, const char* word) {
+    std::int16_t found = 0;
+    std::int32_t pos = d::find_word(p, d::record_count(p), word, found);
+    return found ? pos : -1;
+}
+
+d::WordRef ref(Program& p, const char* word) { return d::word_at(p, position(p, word)); }
+
+}  // namespace
+
+TEST(DictionaryChanges, ANewWordTakesItsSortedPlaceWithItsTranslationsInOrder) {
+    Dict dict;
+    dict.open();
+    EXPECT_EQ(d::add_word(dict.p, "mouse  ", Texts{"rat", "", "mouse trap"}), d::ChangeResult::done);
+    EXPECT_EQ(d::add_word(dict.p, "zebra", Texts{}), d::ChangeResult::done);  // after every word
+    EXPECT_EQ(d::add_word(dict.p, "a longer word", Texts{"long  "}), d::ChangeResult::done);
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p),
+              (Entries{{"a longer word", {"long"}}, {"mouse", {"rat", "", "mouse trap"}}, {"zebra", {}}}));
+    EXPECT_EQ(dict.file("ndx").substr(33), std::string(11, ' '));
+    EXPECT_EQ(d::check_dictionary(dict.p), std::vector<std::string>{});
+}
+
+TEST(DictionaryChanges, MoreTranslationsMakeANewListOfTheOldThenTheNew) {
+    Dict dict;
+    dictionary_test::build_dictionary(dict, {{"cat", {"gato", "felino", "minino"}}, {"dog", {"perro"}}});
+    const std::string rec_before = dict.file("rec");
+    EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"micho", "gata"}), d::ChangeResult::done);
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p),
+              (Entries{{"cat", {"gato", "felino", "minino", "micho", "gata"}}, {"dog", {"perro"}}}));
+    EXPECT_EQ(dict.file("rec").substr(0, rec_before.size()), rec_before);  // the old list stays
+}
+
+TEST(DictionaryChanges, AnEditedWordMovesToItsNewPlaceWithItsTranslations) {
+    Dict dict;
+    dictionary_test::build_dictionary(
+        dict, {{"ant", {"hormiga"}}, {"cow", {"vaca"}}, {"mouse", {"raton"}}, {"yak", {"yak"}}});
+    EXPECT_EQ(d::edit_word(dict.p, ref(dict.p, "mouse"), "cat  "), d::ChangeResult::done);
+    EXPECT_EQ(d::edit_word(dict.p, ref(dict.p, "ant"), "the longest animal"), d::ChangeResult::done);
+    EXPECT_EQ(d::edit_word(dict.p, ref(dict.p, "cow"), "   "), d::ChangeResult::empty_word);
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p),
+              (Entries{{"cat", {"raton"}}, {"cow", {"vaca"}}, {"the longest animal", {"hormiga"}}, {"yak", {"yak"}}}));
+    EXPECT_EQ(d::check_dictionary(dict.p), std::vector<std::string>{});
+}
+
+TEST(DictionaryChanges, DeletingWordsAndTranslations) {
+    Dict dict;
+    dictionary_test::build_dictionary(dict, {{"ant", {"a1", "a2", "a3"}}, {"bee", {"b1"}}, {"cow", {}}});
+    EXPECT_EQ(d::delete_word(dict.p, ref(dict.p, "bee")), d::ChangeResult::done);
+    EXPECT_EQ(d::record_count(dict.p), 3);
+    EXPECT_EQ(d::delete_translation(dict.p, ref(dict.p, "ant"), 2, "a2"), d::ChangeResult::done);
+    EXPECT_EQ(d::delete_translation(dict.p, ref(dict.p, "ant"), 2, "a2"), d::ChangeResult::word_gone);  // now a3
+    EXPECT_EQ(d::delete_translation(dict.p, ref(dict.p, "ant"), 3, ""), d::ChangeResult::word_gone);
+    EXPECT_EQ(d::delete_translation(dict.p, ref(dict.p, "cow"), 1, ""), d::ChangeResult::word_gone);
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p), (Entries{{"ant", {"a1", "a3"}}, {"cow", {}}}));
+    EXPECT_EQ(d::delete_word(dict.p, d::word_at(dict.p, 2)), d::ChangeResult::word_gone);  // the end record
+}
+
+TEST(DictionaryChanges, AWordIsFoundAgainAfterAnotherChangeMovedIt) {
+    Dict dict;
+    dictionary_test::build_dictionary(dict, {{"house", {"casa"}}, {"House", {"Casa"}}, {"zoo", {"zoo"}}});
+    d::WordRef second_house = d::word_at(dict.p, 1);
+    d::WordRef zoo = ref(dict.p, "zoo");
+    ASSERT_EQ(d::add_word(dict.p, "ant", Texts{}), d::ChangeResult::done);  // moves both down one
+    EXPECT_EQ(d::delete_word(dict.p, second_house), d::ChangeResult::done);
+    EXPECT_EQ(d::add_translations(dict.p, zoo, Texts{"parque"}), d::ChangeResult::done);
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p),
+              (Entries{{"ant", {}}, {"house", {"casa"}}, {"zoo", {"zoo", "parque"}}}));
+    EXPECT_EQ(d::delete_word(dict.p, second_house), d::ChangeResult::word_gone);
+    EXPECT_EQ(d::edit_word(dict.p, second_house, "hut"), d::ChangeResult::word_gone);
+}
+
+TEST(DictionaryChanges, AFileThatWouldNeedAnOffsetBeyond24BitsRefusesTheChange) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* full;  // the file grown to 2^24 bytes
+        const char* word;
+        d::ChangeResult add;
+    };
+    const Case cases[] = {
+        {"rec", "owl", d::ChangeResult::offset_limit},
+        {"sfx", "butterfly", d::ChangeResult::offset_limit},
+        {"sfx", "owl", d::ChangeResult::done},  // five codes or fewer need no tail
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.full) + " " + c.word);
+        Dict dict;
+        dictionary_test::build_dictionary(dict, {{"cat", {"gato"}}});
+        d::close_dictionary(dict.p);
+        fs::resize_file(dict.rig.host_path(dict.relative(c.full)), d::OFFSET_LIMIT);
+        dict.open();
+        const std::string ndx = dict.file("ndx");
+        const std::string other = dict.file(std::string(c.full) == "rec" ? "sfx" : "rec");
+        EXPECT_EQ(d::add_word(dict.p, c.word, Texts{"x"}), c.add);
+        if (c.add != d::ChangeResult::done) {
+            EXPECT_EQ(dict.file("ndx"), ndx);
+            EXPECT_EQ(dict.file(std::string(c.full) == "rec" ? "sfx" : "rec"), other);
+            EXPECT_EQ(fs::file_size(dict.rig.host_path(dict.relative(c.full))), d::OFFSET_LIMIT);
+        }
+        d::ChangeResult more = d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"y"});
+        EXPECT_EQ(more, std::string(c.full) == "rec" ? d::ChangeResult::offset_limit : d::ChangeResult::done);
+        d::ChangeResult edit = d::edit_word(dict.p, ref(dict.p, "cat"), "caterpillar");
+        EXPECT_EQ(edit, std::string(c.full) == "sfx" ? d::ChangeResult::offset_limit : d::ChangeResult::done);
+    }
+}
+
+TEST(DictionaryChanges, AnIndexWithoutRecordsRefusesAdditions) {
+    Dict dict;
+    dict.write("ndx", "");
+    dict.open();
+    EXPECT_EQ(d::add_word(dict.p, "cat", Texts{}), d::ChangeResult::no_index);
+    EXPECT_EQ(dict.file("ndx"), "");
+    EXPECT_EQ(dict.file("rec"), "*");
+}
