@@ -6,6 +6,7 @@
 #include "dictionary/store_state.h"
 #include "keyboard/keyboard_state.h"
 #include "pc/pc.h"
+#include "popup/popup_state.h"
 #include "screen/screen_state.h"
 
 struct Program {
@@ -16,4 +17,5 @@ struct Program {
     screen::Screen screen;        // window attributes, screen save area
     dictionary::Store store;      // substitution table, open files, record buffers
     keyboard::Keyboard keyboard;  // the Russian layout switch
+    popup::Popup popup;           // the pop-up window's place
 };
