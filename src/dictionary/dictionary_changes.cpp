@@ -33,7 +33,12 @@ Text trimmed_text(std::string_view text) {
 
 int coded_length(const std::uint8_t* coded) { return static_cast<int>(std::strlen(reinterpret_cast<const char*>(coded))); }
 
+// The word fields of two records are the same: their words are one stored word.
+bool same_word(const IndexRecord& a, const IndexRecord& b) { return a.head == b.head && a.tail_offset == b.tail_offset; }
+
 // The position the word's record holds now, or -1 when it is no longer in the index.
+// The record as seen is preferred; failing that, the same stored word whose list
+// another program has replaced meanwhile.
 std::int32_t locate(Program& p, const WordRef& word) {
     std::int32_t count = record_count(p);
     if (word.record == END_RECORD) return -1;
@@ -46,12 +51,15 @@ std::int32_t locate(Program& p, const WordRef& word) {
     record_word(p, word.record, coded);
     decode_word(p, coded, text, WORD_SIZE);
     std::int16_t found = 0;
+    std::int32_t same = -1;
     for (std::int32_t pos = find_word(p, count, text, found); pos >= 0 && pos < count - 1; ++pos) {
         read_word(p, pos, other);
         if (compare_words(text, other) != 0) break;
-        if (read_index_record(p, pos, record) && record == word.record) return pos;
+        read_index_record(p, pos, record);
+        if (record == word.record) return pos;
+        if (same_word(record, word.record) && (same < 0 || pos == word.pos)) same = pos;
     }
-    return -1;
+    return same;
 }
 
 // Start of entry number entry (from 1) of the list at offset and of the entry after
@@ -81,6 +89,22 @@ WordRef word_at(Program& p, std::int32_t pos) {
     word.pos = pos;
     read_index_record(p, pos, word.record);
     return word;
+}
+
+WordRef find_word_ref(Program& p, std::string_view text) {
+    StoreLock lock(p, LockKind::shared);
+    Text word = trimmed_text(text);
+    std::int16_t found = 0;
+    std::int32_t pos = find_word(p, record_count(p), word.data(), found);
+    return found ? word_at(p, pos) : WordRef{};
+}
+
+bool relocate(Program& p, WordRef& word) {
+    StoreLock lock(p, LockKind::shared);
+    std::int32_t pos = locate(p, word);
+    if (pos < 0) return false;
+    word.pos = pos;
+    return true;
 }
 
 ChangeResult add_word(Program& p, std::string_view word, std::span<const std::string_view> translations) {

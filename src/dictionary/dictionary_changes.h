@@ -23,7 +23,8 @@ enum class ChangeResult {
 };
 
 // A word as a dialog saw it: its position and its record's bytes. A change finds the
-// record again when another program has moved it meanwhile.
+// record again when another program has moved it, or given it a new list, meanwhile;
+// a word that was deleted or edited since is gone.
 struct WordRef {
     std::int32_t pos = -1;
     IndexRecord record{};
@@ -31,6 +32,11 @@ struct WordRef {
 
 // The word of record pos as it stands now.
 WordRef word_at(Program& p, std::int32_t pos);
+// The first word equal to text (trailing spaces removed), searched and read under one
+// hold of the lock; pos is -1 when there is none.
+WordRef find_word_ref(Program& p, std::string_view text);
+// Brings word.pos up to date after other programs' changes; false when the word is gone.
+bool relocate(Program& p, WordRef& word);
 
 // Adds word (trailing spaces removed) with its translations at its sorted place.
 ChangeResult add_word(Program& p, std::string_view word, std::span<const std::string_view> translations);

@@ -19,13 +19,7 @@ namespace d = dictionary;
 
 namespace {
 
-std::int32_t position(Program& p, const char* word) {
-    std::int16_t found = 0;
-    std::int32_t pos = d::find_word(p, d::record_count(p), word, found);
-    return found ? pos : -1;
-}
-
-d::WordRef ref(Program& p, const char* word) { return d::word_at(p, position(p, word)); }
+d::WordRef ref(Program& p, const char* word) { return d::find_word_ref(p, word); }
 
 }  // namespace
 
@@ -82,12 +76,20 @@ TEST(DictionaryChanges, AWordIsFoundAgainAfterAnotherChangeMovedIt) {
     d::WordRef second_house = d::word_at(dict.p, 1);
     d::WordRef zoo = ref(dict.p, "zoo");
     ASSERT_EQ(d::add_word(dict.p, "ant", Texts{}), d::ChangeResult::done);  // moves both down one
+    d::WordRef moved = second_house;
+    ASSERT_TRUE(d::relocate(dict.p, moved));
+    EXPECT_EQ(moved.pos, 2);
     EXPECT_EQ(d::delete_word(dict.p, second_house), d::ChangeResult::done);
+    EXPECT_FALSE(d::relocate(dict.p, moved));
+    EXPECT_EQ(d::find_word_ref(dict.p, "hut").pos, -1);
+    EXPECT_EQ(d::find_word_ref(dict.p, "HOUSE  ").pos, 1);
     EXPECT_EQ(d::add_translations(dict.p, zoo, Texts{"parque"}), d::ChangeResult::done);
-    EXPECT_EQ(dictionary_test::read_dictionary(dict.p),
-              (Entries{{"ant", {}}, {"house", {"casa"}}, {"zoo", {"zoo", "parque"}}}));
     EXPECT_EQ(d::delete_word(dict.p, second_house), d::ChangeResult::word_gone);
     EXPECT_EQ(d::edit_word(dict.p, second_house, "hut"), d::ChangeResult::word_gone);
+    EXPECT_EQ(d::edit_word(dict.p, zoo, "zoom"), d::ChangeResult::done);  // same word, newer list
+    EXPECT_EQ(d::delete_word(dict.p, zoo), d::ChangeResult::word_gone);   // edited since
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p),
+              (Entries{{"ant", {}}, {"house", {"casa"}}, {"zoom", {"zoo", "parque"}}}));
 }
 
 TEST(DictionaryChanges, AFileThatWouldNeedAnOffsetBeyond24BitsRefusesTheChange) {

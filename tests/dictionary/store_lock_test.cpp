@@ -80,13 +80,11 @@ TEST(StoreLock, TwoProgramsChangingOneDictionaryLoseNothing) {
             std::vector<std::string_view> texts = {translation};
             ASSERT_EQ(d::add_word(p, word, texts), d::ChangeResult::done);
             if (i % 5 == 4) {
-                std::int16_t found = 0;
-                std::int32_t pos = d::find_word(p, d::record_count(p), "shared", found);
-                ASSERT_EQ(d::add_translations(p, d::word_at(p, pos), texts), d::ChangeResult::done);
+                ASSERT_EQ(d::add_translations(p, d::find_word_ref(p, "shared"), texts), d::ChangeResult::done);
                 std::string earlier = std::string(1, letter) + std::to_string(i - 2) + "word";
-                pos = d::find_word(p, d::record_count(p), earlier.c_str(), found);
-                ASSERT_EQ(found, 1);
-                ASSERT_EQ(d::delete_word(p, d::word_at(p, pos)), d::ChangeResult::done);
+                d::WordRef ref = d::find_word_ref(p, earlier);
+                ASSERT_GE(ref.pos, 0);
+                ASSERT_EQ(d::delete_word(p, ref), d::ChangeResult::done);
             }
         }
     };
