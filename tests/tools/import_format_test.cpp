@@ -1,0 +1,158 @@
+// Import of tsv sources: the files obey the dictionary format and read back as the
+// entries that went in; the table obeys the program's rules and codes the way the
+// program's coding does.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "dictionary_reader.h"
+#include "import/import_dictionary.h"
+#include "import/import_error.h"
+#include "import/dictionary_image.h"
+#include "import/word_list.h"
+#include "import/subst_builder.h"
+#include "import/table_rules.h"
+#include "temp_folder.h"
+
+using namespace import_test;
+using dict_import::ImportOptions;
+using dict_import::SourceFormat;
+
+namespace {
+
+ImportOptions tsv_options(const TempFolder& folder, const std::string& source, const std::string& name) {
+    ImportOptions options;
+    options.format = SourceFormat::tsv;
+    options.source = (folder.path() / source).string();
+    options.name = name;
+    options.folder = folder.str();
+    return options;
+}
+
+}  // namespace
+
+TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
+    TempFolder folder;
+    std::string long_head(77, 'x');
+    std::string long_translation;
+    for (int i = 0; i < 20; ++i) long_translation += "word" + std::to_string(i) + " ";
+    folder.write("in.tsv",
+                 "mouse\tratón\n"
+                 "house\tcasa\thogar\n"
+                 "House\tCasa Blanca\n"
+                 "house\tcasa\tvivienda\n"       // merged into house, casa once
+                 "abracadabra\tmagia\n"          // a word longer than five codes
+                 + long_head + "\tskipped\n"
+                 "zebra\t" + long_translation + "\n"
+                 "tab\ta\\tb\tback\\\\slash\n"
+                 "\n"
+                 "lonely\n");
+    auto report = dict_import::import_dictionary(tsv_options(folder, "in.tsv", "test"));
+    EXPECT_EQ(report.counts.entries, 9u);
+    EXPECT_EQ(report.counts.skipped_long, 1u);
+    EXPECT_EQ(report.merged_entries, 1u);
+    EXPECT_LT(report.coded_bytes, report.text_bytes);
+
+    ReadBack back = read_dictionary(folder.path(), "test");
+    EXPECT_EQ(dict_import::table_rule_problem(back.table), "");
+    std::vector<std::string> heads;
+    for (auto& w : back.words) heads.push_back(w.head);
+    EXPECT_EQ(heads, (std::vector<std::string>{"abracadabra", "House", "house", "lonely", "mouse", "tab", "zebra"}));
+    for (std::size_t i = 1; i < heads.size(); ++i)
+        EXPECT_LE(dict_import::compare_words(heads[i - 1].c_str(), heads[i].c_str()), 0);
+    EXPECT_EQ(back.words[1].translations, (std::vector<std::string>{"Casa Blanca"}));
+    EXPECT_EQ(back.words[2].translations, (std::vector<std::string>{"casa", "hogar", "vivienda"}));
+    EXPECT_EQ(back.words[0].translations, (std::vector<std::string>{"magia"}));
+    EXPECT_EQ(back.words[3].translations, std::vector<std::string>{});
+    EXPECT_EQ(back.words[4].translations, (std::vector<std::string>{"rat\xA2n"}));  // ó in code page 437
+    EXPECT_EQ(back.words[5].translations, (std::vector<std::string>{"a b", "back\\slash"}));
+    // The long translation is cut at spaces into pieces of at most 76 characters.
+    std::string joined;
+    for (auto& piece : back.words[6].translations) {
+        EXPECT_LE(piece.size(), 76u);
+        joined += piece + " ";
+    }
+    EXPECT_EQ(joined, long_translation);
+    EXPECT_EQ(folder.file_count(), 5);  // the source and the four files, nothing temporary
+}
+
+TEST(DictionaryImage, OffsetsAreStorableAndFillersPadLargeFiles) {
+    for (auto [offset, ok] : std::vector<std::pair<std::uint32_t, bool>>{
+             {0, true}, {65, true}, {256, false}, {257, true}, {16640, false}, {65536, false}, {65601, false}, {65793, true}})
+        EXPECT_EQ(dict_import::storable(offset), ok) << offset;
+
+    // Enough words to pass 64 KB of lists, coded with a table built for a little text.
+    dict_import::EntryCollector collected(dict_import::Charset::cp437, true);
+    for (int i = 0; i < 4000; ++i) {
+        collected.begin_entry("headword " + std::to_string(i));
+        collected.add_translation("translation " + std::to_string(i) + " of the test");
+        collected.end_entry();
+    }
+    dict_import::WordList list = dict_import::sort_and_merge(collected);
+    std::vector<std::string_view> sample = {"headword 0123456789", "translation 0123456789 of the test"};
+    dict_import::TableEntries table = dict_import::build_table(sample);
+    dict_import::DictionaryImage image = dict_import::build_image(collected, list, table, 0);
+    TempFolder folder;
+    for (auto [ext, bytes] : {std::pair{".ndx", &image.ndx}, {".sfx", &image.sfx}, {".rec", &image.rec}, {".sbs", &image.sbs}})
+        folder.write(std::string("big") + ext, *bytes);
+    ReadBack back = read_dictionary(folder.path(), "big");  // checks every offset
+    ASSERT_EQ(back.words.size(), 4000u);
+    EXPECT_GT(back.rec.size(), 65536u);
+    EXPECT_GT(back.sfx.size(), 256u);
+    EXPECT_NE(back.rec.find("**"), std::string::npos);   // "*" fillers before a list at 256 and on
+    EXPECT_NE(back.sfx.find("\0000"), std::string::npos);  // "0" fillers among the tails
+    EXPECT_EQ(back.words[17].head, "headword 1012");
+    EXPECT_EQ(back.words[17].translations, std::vector<std::string>{"translation 1012 of the test"});
+}
+
+TEST(ImportTsv, RefusesToReplaceAnExistingDictionaryUnlessForced) {
+    TempFolder folder;
+    folder.write("in.tsv", "a\tb\n");
+    folder.write("MINE.NDX", "user data");
+    auto options = tsv_options(folder, "in.tsv", "mine");
+    EXPECT_THROW(dict_import::import_dictionary(options), dict_import::ImportError);
+    EXPECT_EQ(slurp(folder.path() / "MINE.NDX"), "user data");
+    options.replace = true;
+    dict_import::import_dictionary(options);
+    EXPECT_EQ(read_dictionary(folder.path(), "MINE").words.size(), 1u);  // replaced under its own name
+    EXPECT_EQ(folder.file_count(), 5);
+}
+
+TEST(ImportTsv, RussianDictionarySortsInCodePage866AndStoresTheStoredSet) {
+    TempFolder folder;
+    folder.write("in.tsv", "я\tI\nабв\tabc\nЯблоко\tapple\nёж\thedgehog\nдом\thouse\n");
+    dict_import::import_dictionary(tsv_options(folder, "in.tsv", "ruseng"));
+    ReadBack back = read_dictionary(folder.path(), "ruseng", 2);
+    std::vector<std::string> heads;
+    for (auto& w : back.words) heads.push_back(w.head);
+    // code page 866: Я 9Fh, а A0h, д A4h, я EFh, ё F1h
+    EXPECT_EQ(heads, (std::vector<std::string>{"\x9F\xA1\xAB\xAE\xAA\xAE", "\xA0\xA1\xA2", "\xA4\xAE\xAC", "\xEF",
+                                               "\xF1\xA6"}));
+    // The table holds stored-set bytes: stored 81h stands for code page 866 A0h (а).
+    bool has_stored_a = false;
+    for (int k = 1; k <= 255; ++k) has_stored_a |= back.table[k].find('\x81') != std::string::npos;
+    EXPECT_TRUE(has_stored_a);
+}
+
+TEST(SubstitutionTable, BuiltTableObeysTheRulesAndFastCodingMatchesTheProgram) {
+    std::mt19937 random(5);
+    std::vector<std::string> texts;
+    const std::string letters = "etaoinshrdlu cmwfgypbvkjxqz,.()-'";
+    for (int i = 0; i < 600; ++i) {
+        std::string t;
+        int n = 1 + static_cast<int>(random() % 30);
+        for (int j = 0; j < n; ++j) t += letters[random() % letters.size()];
+        texts.push_back(t);
+    }
+    std::vector<std::string_view> views(texts.begin(), texts.end());
+    dict_import::TableEntries table = dict_import::build_table(views);
+    EXPECT_EQ(dict_import::table_rule_problem(table), "");
+    dict_import::FastEncoder fast(table, 0);
+    for (const std::string& t : texts) {
+        std::string coded;
+        fast.encode(t, coded);
+        ASSERT_EQ(coded, dict_import::encode_word(table, 0, t)) << t;
+        ASSERT_EQ(dict_import::decode_word(table, 0, coded), t);
+        ASSERT_EQ(coded.find('\x2A'), std::string::npos) << "code 42 would end a list";
+    }
+}

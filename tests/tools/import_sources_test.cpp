@@ -1,0 +1,196 @@
+// The dictd and StarDict readers on tiny fixtures made here, and damaged sources:
+// a clear error naming the file and the place, and no dictionary left behind.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "dictionary_reader.h"
+#include "import/import_dictionary.h"
+#include "import/import_error.h"
+#include "temp_folder.h"
+
+using namespace import_test;
+using dict_import::ImportOptions;
+using dict_import::SourceFormat;
+using namespace std::string_literals;
+
+namespace {
+
+std::string gzip(const std::string& text) {
+    z_stream s{};
+    deflateInit2(&s, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(compressBound(static_cast<uLong>(text.size())) + 64, '\0');
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    s.avail_in = static_cast<uInt>(text.size());
+    s.next_out = reinterpret_cast<Bytef*>(out.data());
+    s.avail_out = static_cast<uInt>(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(s.total_out);
+    deflateEnd(&s);
+    return out;
+}
+
+std::string base64(std::size_t n) {
+    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    do {
+        out.insert(out.begin(), digits[n % 64]);
+        n /= 64;
+    } while (n);
+    return out;
+}
+
+// A dictd database of the given entries (key, text), written as NAME.index and
+// NAME.dict.dz; returns the .index path.
+std::string write_dictd(const TempFolder& folder, const std::vector<std::pair<std::string, std::string>>& entries,
+                        std::string* text_out = nullptr) {
+    std::string text = "00-database-info\nA test database\n", index = "00databaseinfo\tA\t" + base64(text.size()) + "\n";
+    for (const auto& [key, body] : entries) {
+        std::size_t at = text.find(body);
+        if (at == std::string::npos) {
+            at = text.size();
+            text += body;
+        }
+        index += key + "\t" + base64(at) + "\t" + base64(body.size()) + "\n";
+    }
+    folder.write("test.dict.dz", gzip(text));
+    if (text_out) *text_out = text;
+    return folder.write("test.index", index).string();
+}
+
+ImportOptions options_for(const TempFolder& folder, SourceFormat format, const std::string& source) {
+    ImportOptions options;
+    options.format = format;
+    options.source = source;
+    options.name = "fixture";
+    options.folder = folder.str();
+    return options;
+}
+
+const std::vector<std::pair<std::string, std::string>> FREEDICT_STYLE = {
+    {"haus", "Haus /haʊs/ <neut, n, sg>\n1. house, home\n2. [arch.] building <n>\n   Synonym: {Gebäude}\n\n see: {Häuser}\n"},
+    {"house", "Haus /haʊs/ <neut, n, sg>\n1. house, home\n2. [arch.] building <n>\n   Synonym: {Gebäude}\n\n see: {Häuser}\n"},
+    {"und/oder", "und/oder /ʊnt oːdɐ/\nand/or\n         Note: conj.\n      \"ja und/oder nein\"  - yes and/or no\n"},
+    {"paragraph", "Paragraph /paʁaˈɡʁaːf/ (§) <masc, n, sg>\n [jur.] section <n>s.,  /ˈɛs/\n"},
+    {"haus", "Haus /haʊs/\ncottage\n"},
+    {"søster", "søster /sˈøsdɐ/ <n>\nsister … sibling\n"},
+};
+
+}  // namespace
+
+TEST(ImportDictd, ReadsHeadwordsFromHeadLinesAndTranslationsFromSenses) {
+    TempFolder folder;
+    std::string index = write_dictd(folder, FREEDICT_STYLE);
+    auto report = dict_import::import_dictionary(options_for(folder, SourceFormat::dictd, index));
+    EXPECT_EQ(report.counts.entries, 5u);  // 00database and the second key of Haus not counted
+    ReadBack back = read_dictionary(folder.path(), "fixture");
+    std::vector<Word> expected = {
+        {"Haus", {"house", "home", "building (arch.)", "cottage"}},
+        {"Paragraph", {"section (s.) (jur.)"}},
+        {"s\x94ster", {"sister ... sibling"}},  // ø becomes ö, … three dots
+        {"und/oder", {"and/or"}},
+    };
+    EXPECT_EQ(back.words, expected);
+}
+
+TEST(ImportDictd, ReverseMakesTranslationsHeadwords) {
+    TempFolder folder;
+    std::string index = write_dictd(folder, {{"cat", "cat /kæt/\n1. кошка\n2. кот\n"}, {"tomcat", "tomcat /tɔmkæt/\nкот\n"}});
+    auto options = options_for(folder, SourceFormat::dictd, index);
+    options.name = "ruseng";
+    options.reverse = true;
+    dict_import::import_dictionary(options);
+    ReadBack back = read_dictionary(folder.path(), "ruseng", 2);
+    std::vector<Word> expected = {{"\xAA\xAE\xE2", {"cat", "tomcat"}}, {"\xAA\xAE\xE8\xAA\xA0", {"cat"}}};
+    EXPECT_EQ(back.words, expected);
+}
+
+TEST(ImportDictd, SourceRepairsForKnownDefects) {
+    TempFolder folder;
+    std::string index = write_dictd(folder, {
+        {"house", "house /haus/\ncasa\n"},
+        {"house", "house /haustʃɑːdʒ/\nservicio\n"},       // really "house charge"
+        {"go", "go /goubæk/\nretroceder\n"},                // really "go back"
+        {"go", "go /gou/\nir\n"},
+        {"dug", "dugačka riječ koja je odrezana na pedeset znaka (u /x/\nlong\n"},
+    });
+    auto options = options_for(folder, SourceFormat::dictd, index);
+    options.repairs.drop_cut_phrases = true;
+    options.repairs.headwords_cut_at = 50;
+    auto report = dict_import::import_dictionary(options);
+    EXPECT_EQ(report.counts.skipped_defective, 2u);
+    ReadBack back = read_dictionary(folder.path(), "fixture");
+    ASSERT_EQ(back.words.size(), 3u);
+    EXPECT_EQ(back.words[0].head, "dugacka rijec koja je odrezana na pedeset znaka...");
+    EXPECT_EQ(back.words[1], (Word{"go", {"ir"}}));
+    EXPECT_EQ(back.words[2], (Word{"house", {"casa"}}));
+}
+
+TEST(ImportStardict, ReadsIfoIdxAndDict) {
+    TempFolder folder;
+    std::string dict = "perro\ncan\0gato"s;
+    folder.write("sd.ifo", "StarDict's dict ifo file\nversion=2.4.2\nwordcount=2\nsametypesequence=m\n");
+    auto entry = [](const std::string& word, std::uint32_t offset, std::uint32_t size) {
+        std::string e = word + '\0';
+        for (std::uint32_t v : {offset, size})
+            for (int s = 24; s >= 0; s -= 8) e += static_cast<char>((v >> s) & 0xFF);
+        return e;
+    };
+    folder.write("sd.idx", entry("cat", 10, 4) + entry("dog", 0, 9));
+    folder.write("sd.dict", dict);
+    dict_import::import_dictionary(options_for(folder, SourceFormat::stardict, (folder.path() / "sd.ifo").string()));
+    ReadBack back = read_dictionary(folder.path(), "fixture");
+    std::vector<Word> expected = {{"cat", {"gato"}}, {"dog", {"perro", "can"}}};
+    EXPECT_EQ(back.words, expected);
+}
+
+TEST(ImportErrors, DamagedSourcesNameFileAndPlaceAndLeaveNoFiles) {
+    struct Case {
+        const char* what;
+        std::function<ImportOptions(const TempFolder&)> make;
+        std::vector<std::string> message_parts;
+    };
+    const std::vector<Case> cases = {
+        {"truncated .dict.dz",
+         [](const TempFolder& f) {
+             std::string index = write_dictd(f, FREEDICT_STYLE);
+             std::string dz = slurp(f.path() / "test.dict.dz");
+             f.write("test.dict.dz", dz.substr(0, dz.size() / 2));
+             return options_for(f, SourceFormat::dictd, index);
+         },
+         {"test.dict.dz", "ends early"}},
+        {"index past the text",
+         [](const TempFolder& f) {
+             std::string text;
+             write_dictd(f, FREEDICT_STYLE, &text);
+             std::string index = f.write("test.index", "cat\tA\tB\ndog\t" + base64(text.size() - 2) + "\tZ\n").string();
+             return options_for(f, SourceFormat::dictd, index);
+         },
+         {"test.index line 2", "dog", "past the end"}},
+        {"invalid UTF-8 in a dictd entry",
+         [](const TempFolder& f) {
+             return options_for(f, SourceFormat::dictd, write_dictd(f, {{"bad", "bad /b/\nba\xC3(d\n"}}));
+         },
+         {"test.dict.dz, byte", "invalid UTF-8"}},
+        {"invalid UTF-8 in tsv",
+         [](const TempFolder& f) {
+             return options_for(f, SourceFormat::tsv, f.write("in.tsv", "good\tok\nfine\tb\xFFo\n").string());
+         },
+         {"in.tsv line 2, column 7", "invalid UTF-8"}},
+        {"missing source",
+         [](const TempFolder& f) { return options_for(f, SourceFormat::tsv, (f.path() / "none.tsv").string()); },
+         {"none.tsv"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ImportOptions options = c.make(folder);
+        int before = folder.file_count();
+        try {
+            dict_import::import_dictionary(options);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const dict_import::ImportError& e) {
+            for (const auto& part : c.message_parts)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(folder.file_count(), before) << c.what;
+    }
+}

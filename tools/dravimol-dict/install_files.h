@@ -1,0 +1,23 @@
+// Copying the delivered files into an install folder without destroying the user's
+// own: the settings (dravimol.ini), the hot keys (dravimol.kys) and dictionaries
+// (NAME.ndx/.sfx/.rec/.sbs, which grow as the user edits them) are kept when any of
+// them exists, unless forced; the program's other files are brought up to date.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dravimol_dict {
+
+struct InstallResult {
+    std::vector<std::string> copied;
+    std::vector<std::string> kept;  // the user's files left as they were
+};
+
+// Throws std::runtime_error when a file cannot be copied.
+InstallResult install_files(const std::string& from, const std::string& to, bool force);
+
+// The delivered folder beside the program: dist/dravimol next to it or one level up.
+std::string default_dist_folder(const std::string& executable);
+
+}  // namespace dravimol_dict

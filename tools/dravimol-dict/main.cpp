@@ -1,0 +1,91 @@
+// dravimol-dict: makes, installs and inspects dravimol's dictionaries. The first
+// argument names a command of the table below; --dir DIR (anywhere) works on a
+// folder of the host instead of \dravimol on the drive root.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "commands.h"
+
+namespace dravimol_dict {
+namespace {
+
+// name, usage, summary, details, run
+constexpr Command COMMANDS[] = {
+    {"import", "--from dictd|stardict|tsv SOURCE --name NAME [--reverse] [--force] [repairs]",
+     "build NAME.ndx/.sfx/.rec/.sbs from a UTF-8 source",
+     "    SOURCE is a dictd .index (its .dict.dz or .dict beside it), a StarDict .ifo\n"
+     "    (.idx and .dict[.dz] beside it) or a tsv file of lines\n"
+     "        headword TAB translation [TAB translation ...]\n"
+     "    in which \\t stands for a tab, \\n for a line feed and \\\\ for a backslash;\n"
+     "    each tsv field is one translation (export prints this form).\n"
+     "    --reverse      make every translation a headword of the other language\n"
+     "    --force        replace a dictionary of that name\n"
+     "    --drop-cut-phrases   drop dictd entries whose pronunciation shows that the\n"
+     "                   source cut a phrase to its first word\n"
+     "    --headwords-cut-at N  the source cut headwords at N characters: mark them\n"
+     "                   with \"...\"\n"
+     "    Text is converted to code page 437 (croeng: the Croatian 7-bit variant;\n"
+     "    ruseng: code page 866, stored in the program's Cyrillic set); characters\n"
+     "    the code page lacks are transliterated. Translations longer than 76\n"
+     "    characters lose their bracketed notes or are cut at spaces; headwords\n"
+     "    longer than 76 characters are skipped.",
+     run_import},
+    {"install", "[--force] [--from DIR]", "copy the delivered files into \\dravimol of the drive root",
+     "    Never replaces your settings (dravimol.ini), hot keys (dravimol.kys) or an\n"
+     "    existing dictionary unless --force; other delivered files are updated.\n"
+     "    DIR defaults to dist/dravimol beside this program.",
+     run_install},
+    {"table", "SOURCE OUTPUT", "turn a readable substitution table into a .sbs file",
+     "    SOURCE holds lines \"NNN TAB text\" for entries 1 to 255 (UTF-8, \\xHH a byte).",
+     run_table},
+};
+
+void print_help() {
+    std::cout << "Usage: dravimol-dict COMMAND [ARGUMENTS] [--dir DIR]\n\n"
+                 "Makes and installs dravimol's dictionaries. They live in \\dravimol of the\n"
+                 "installed drive of the drive root ($DRAVIMOL_DRIVES, else\n"
+                 "$XDG_DATA_HOME/dravimol/drives, else ~/.local/share/dravimol/drives; drive c:\n"
+                 "is the folder c there), or in DIR with --dir DIR.\n\nCommands:\n";
+    for (const Command& command : COMMANDS) {
+        std::cout << "  " << command.name << " " << command.usage << "\n      " << command.summary << "\n";
+        if (*command.details) std::cout << command.details << "\n";
+    }
+}
+
+}  // namespace
+}  // namespace dravimol_dict
+
+int main(int argc, char** argv) {
+    using namespace dravimol_dict;
+    Arguments arguments;
+    arguments.executable = argv[0];
+    const Command* command = nullptr;
+    bool help = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word == "--help" || word == "-h") {
+            help = true;
+        } else if (word == "--dir") {
+            if (i + 1 >= argc) {
+                std::cerr << "dravimol-dict: --dir needs a folder\n";
+                return 2;
+            }
+            arguments.dir = argv[++i];
+        } else if (!command) {
+            for (const Command& c : COMMANDS)
+                if (word == c.name) command = &c;
+            if (!command) {
+                std::cerr << "dravimol-dict: unknown command \"" << word << "\" (see --help)\n";
+                return 2;
+            }
+        } else {
+            arguments.words.push_back(word);
+        }
+    }
+    if (help || !command) {
+        print_help();
+        return command || help ? 0 : 2;
+    }
+    return command->run(arguments);
+}

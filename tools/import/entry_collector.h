@@ -1,0 +1,76 @@
+// Collects the entries of a source as they are read: headwords and translations
+// converted to the dictionary's code page, fitted to 76 characters, in one arena
+// of zero-terminated texts. Sorting and merging come after (word_list.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/code_page.h"
+
+namespace dict_import {
+
+constexpr std::size_t TEXT_MAX = 76;          // longest headword or translation
+constexpr std::size_t LIST_MAX = 50;          // translations the picker can reach
+
+// A zero-terminated text in the arena.
+struct Span {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+};
+
+struct CollectedWord {
+    Span head;
+    std::uint32_t first = 0;  // first translation in translations
+    std::uint32_t count = 0;
+};
+
+struct ImportCounts {
+    std::size_t entries = 0;           // entries read from the source
+    std::size_t skipped_long = 0;      // headwords longer than 76 characters
+    std::size_t skipped_empty = 0;     // no headword, or (sources that require one) no translation
+    std::size_t skipped_defective = 0; // dropped for a known defect of the source
+    std::size_t split_pieces = 0;      // translations cut into pieces at spaces
+    std::size_t dropped_words = 0;     // translation words longer than 76 characters
+};
+
+class EntryCollector {
+public:
+    EntryCollector(Charset charset, bool keep_words_without_translation);
+
+    // Starts an entry. Returns npos, or the offset of malformed UTF-8 in the headword.
+    std::size_t begin_entry(std::string_view headword);
+    // Adds one translation to the current entry (ignored when the entry was skipped).
+    std::size_t add_translation(std::string_view translation);
+    void end_entry();
+    // Makes every translation a headword whose translation is the old headword.
+    void reverse();
+
+    const std::string& arena() const { return arena_; }
+    const char* text(Span span) const { return arena_.data() + span.offset; }
+    std::string_view view(Span span) const { return {arena_.data() + span.offset, span.length}; }
+    const std::vector<CollectedWord>& words() const { return words_; }
+    const std::vector<Span>& translations() const { return translations_; }
+    ImportCounts& counts() { return counts_; }
+    const ImportCounts& counts() const { return counts_; }
+    TextConverter& converter() { return converter_; }
+    Charset charset() const { return charset_; }
+
+private:
+    Span store(std::string_view bytes);
+    std::size_t convert(std::string_view utf8);
+
+    Charset charset_;
+    TextConverter converter_;
+    bool keep_empty_;
+    bool in_entry_ = false;
+    std::string scratch_;
+    std::string arena_;
+    std::vector<CollectedWord> words_;
+    std::vector<Span> translations_;
+    ImportCounts counts_;
+};
+
+}  // namespace dict_import

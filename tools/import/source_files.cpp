@@ -1,0 +1,61 @@
+// Whole-file reading and gzip decompression through zlib.
+#include "import/source_files.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "import/import_error.h"
+
+namespace dict_import {
+
+std::string read_whole_file(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw ImportError("cannot open " + path + ": " + std::strerror(errno));
+    std::string data;
+    char buffer[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) throw ImportError("cannot read " + path);
+    return data;
+}
+
+std::string read_maybe_compressed(const std::string& path) {
+    std::string raw = read_whole_file(path);
+    if (raw.size() < 2 || static_cast<unsigned char>(raw[0]) != 0x1F || static_cast<unsigned char>(raw[1]) != 0x8B)
+        return raw;
+    std::string text;
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw ImportError("zlib cannot start");
+    stream.next_in = reinterpret_cast<Bytef*>(raw.data());
+    stream.avail_in = static_cast<uInt>(raw.size());
+    char buffer[1 << 16];
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        int result = inflate(&stream, Z_NO_FLUSH);
+        text.append(buffer, sizeof buffer - stream.avail_out);
+        if (result == Z_STREAM_END) {
+            if (stream.avail_in == 0) break;
+            inflateReset(&stream);  // another gzip member follows
+            continue;
+        }
+        if (result == Z_OK) continue;
+        std::size_t at = raw.size() - stream.avail_in;
+        inflateEnd(&stream);
+        if (result == Z_BUF_ERROR && stream.avail_in == 0)
+            throw ImportError(path + ": the compressed data ends early (truncated after " + std::to_string(raw.size()) +
+                              " bytes, " + std::to_string(text.size()) + " bytes of text)");
+        throw ImportError(path + ": damaged compressed data near byte " + std::to_string(at) +
+                          (stream.msg ? std::string(" (") + stream.msg + ")" : std::string()));
+    }
+    inflateEnd(&stream);
+    return text;
+}
+
+std::string place(const std::string& path, std::size_t line) { return path + " line " + std::to_string(line); }
+
+}  // namespace dict_import

@@ -1,0 +1,45 @@
+// Building a substitution table optimised for a dictionary's text, and coding with
+// it quickly. The table obeys the program's rules: entries 1 to 255 non-empty and at
+// most 4 characters, 119 a space, 254 one character, every group before the shorter
+// entries that begin it (coding takes the first entry that matches, so this order
+// makes it take the longest). Entry 42 is never produced for any text: a list entry
+// holding code 42 would read back cut at it, as 2Ah ends a list.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/store_bridge.h"
+
+namespace dict_import {
+
+constexpr int LIST_END_CODE = 0x2A;
+
+// Builds a table for texts in the stored character set.
+TableEntries build_table(const std::vector<std::string_view>& texts);
+
+// Codes exactly as the program's encode_word does (first matching entry in table
+// order), with the candidates of each first byte listed ahead of time.
+class FastEncoder {
+public:
+    FastEncoder(const TableEntries& table, int cyrillic_set);
+    // Appends the codes of text (screen set) to out, without a terminator.
+    void encode(std::string_view text, std::string& out) const;
+
+private:
+    struct Candidate {
+        std::uint32_t bytes;  // up to four bytes, first byte lowest
+        std::uint8_t length;
+        std::uint8_t code;
+    };
+    std::array<std::vector<Candidate>, 256> by_first_{};
+    std::size_t unmatched_step_ = 1;
+    int cyrillic_set_;
+};
+
+// Reads the program's text form of a table (one entry per line, LF ends a line).
+std::string table_file_text(const TableEntries& table);
+
+}  // namespace dict_import
