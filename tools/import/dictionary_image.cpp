@@ -20,6 +20,16 @@ std::uint32_t reserve_offset(std::string& file, char filler, const char* name) {
     return static_cast<std::uint32_t>(file.size());
 }
 
+// Every so many texts, the coding is checked against the store's own encode_word.
+constexpr std::size_t CHECK_EVERY = 61;
+
+void check_coding(const TableEntries& table, int cyrillic_set, std::string_view text, std::string_view coded,
+                  std::size_t& counter) {
+    if (++counter % CHECK_EVERY != 0) return;
+    if (encode_word(table, cyrillic_set, text) != coded)
+        throw ImportError("internal error: the fast coding differs from the program's for \"" + std::string(text) + "\"");
+}
+
 }  // namespace
 
 bool storable(std::uint32_t offset) {
@@ -41,12 +51,14 @@ DictionaryImage build_image(const EntryCollector& collected, const WordList& lis
     image.rec = "*";
     image.sbs = table_file_text(table);
     std::string coded;
+    std::size_t counter = 0;
     for (const CollectedWord& word : list.words) {
         coded.clear();
         std::string_view head = collected.view(word.head);
         encoder.encode(head, coded);
         image.text_bytes += head.size();
         image.coded_bytes += coded.size();
+        check_coding(table, cyrillic_set, head, coded, counter);
 
         std::string record(RECORD_SIZE, '\0');
         coded.copy(record.data(), std::min(coded.size(), HEAD_LEN));
@@ -63,6 +75,7 @@ DictionaryImage build_image(const EntryCollector& collected, const WordList& lis
             encoder.encode(text, image.rec);
             image.text_bytes += text.size();
             image.coded_bytes += image.rec.size() - before;
+            check_coding(table, cyrillic_set, text, std::string_view(image.rec).substr(before), counter);
             image.rec += '\0';
         }
         image.rec += '*';
