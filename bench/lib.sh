@@ -1,0 +1,134 @@
+# Functions of bench/run: setting up dravimol and its peers, the local dictd, and the
+# hyperfine groups whose medians and ratios go into the summary. Sourced, not run.
+# Expects: root, work, tool, port, runs, import_runs, tabfile, summary, results.
+
+dictd_pid=""
+
+# Puts the delivered dictionaries into the drive root $DRAVIMOL_DRIVES.
+install_dravimol() {
+  local tool=$1
+  "$tool" install >/dev/null
+}
+
+# Imports a tab-separated source as dictionary NAME into $DRAVIMOL_DRIVES.
+import_dravimol() {
+  local tool=$1 name=$2 tsv=$3
+  "$tool" import "$name" "$tsv" >/dev/null
+}
+
+# One line of the dictd "jargon" format (":headword:definition") per source line;
+# the translations of a line are joined with "; ".
+tsv_to_jargon() {
+  awk -F'\t' '{ d = $2; for (i = 3; i <= NF; i++) d = d "; " $i; print ":" $1 ":" d }' "$1"
+}
+
+# The StarDict tabfile source: headword, tab, definition (translations joined).
+tsv_to_tab() {
+  awk -F'\t' '{ d = $2; for (i = 3; i <= NF; i++) d = d "; " $i; print $1 "\t" d }' "$1"
+}
+
+# Builds the peers' copies of a dictionary from its tab-separated text:
+# $work/peers/NAME/stardict/dic/NAME.{ifo,idx,dict.dz} and NAME.{index,dict.dz}.
+make_peers() {
+  local name=$1 tsv=$2
+  local dir=$work/peers/$name
+  mkdir -p "$dir/stardict/dic"
+  tsv_to_tab "$tsv" >"$dir/stardict/dic/$name.tab"
+  "$tabfile" "$dir/stardict/dic/$name.tab" >/dev/null 2>&1
+  rm "$dir/stardict/dic/$name.tab"
+  tsv_to_jargon "$tsv" >"$dir/$name.jargon"
+  dictfmt -j --utf8 --silent -s "$name" "$dir/$name" <"$dir/$name.jargon"
+  dictzip "$dir/$name.dict"
+  chmod -R a+rX "$work"
+  # sdcv writes its offset cache on the first look-up; do that outside the timing.
+  sdcv -n -x -2 "$dir/stardict" zzzz >/dev/null 2>&1 || true
+}
+
+# Starts dictd on 127.0.0.1:$port serving the named dictionaries; waits until it answers.
+start_dictd() {
+  local conf=$work/dictd.conf log=$work/dictd.log name
+  {
+    echo "global {"
+    echo "  listen_to 127.0.0.1"
+    echo "  port $port"
+    echo "}"
+    echo "access { allow 127.0.0.1 }"
+    for name in "$@"; do
+      echo "database $name { data \"$work/peers/$name/$name.dict.dz\" index \"$work/peers/$name/$name.index\" }"
+    done
+  } >"$conf"
+  touch "$log"
+  chmod 666 "$log"  # dictd drops its privileges before it opens the log
+  dictd -c "$conf" -d nodetach -L "$log" >"$work/dictd.out" 2>&1 &
+  dictd_pid=$!
+  local tries
+  for tries in $(seq 1 100); do
+    if dict -h 127.0.0.1 -p "$port" -D >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  echo "bench: dictd did not start (see $log)" >&2
+  return 1
+}
+
+stop_dictd() {
+  if [[ -n "$dictd_pid" ]]; then
+    kill "$dictd_pid" 2>/dev/null || true
+    wait "$dictd_pid" 2>/dev/null || true
+    dictd_pid=""
+  fi
+}
+
+# The first headword of the source that equals the wanted word, else its first headword.
+pick_present() {
+  local tsv=$1 wanted=$2
+  if cut -f1 "$tsv" | grep -qxF "$wanted"; then echo "$wanted"; else head -1 "$tsv" | cut -f1; fi
+}
+
+# Median of one command of a hyperfine CSV, in milliseconds.
+median_ms() {
+  awk -F, -v name="$2" 'NR > 1 && $1 == name { printf "%.3f", $4 * 1000 }' "$1"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Whole-process look-up of one word by the four programs, side by side.
+lookup_group() {
+  local dict=$1 kind=$2 word=$3
+  local dir=$work/peers/$dict csv=$results/lookup-$dict-$kind.csv
+  echo "== look-up, $dict, $kind word '$word'"
+  hyperfine -N -i --warmup 10 --runs "$runs" --export-csv "$csv" --style basic \
+    -n dravimol "$tool lookup $dict $word" \
+    -n look "look -df $word $dir/$dict.index" \
+    -n sdcv "sdcv -n -x -2 $dir/stardict $word" \
+    -n dict "dict -h 127.0.0.1 -p $port -d $dict $word" >"$results/lookup-$dict-$kind.txt"
+  local ours look sdcv dictd_ms
+  ours=$(median_ms "$csv" dravimol)
+  look=$(median_ms "$csv" look)
+  sdcv=$(median_ms "$csv" sdcv)
+  dictd_ms=$(median_ms "$csv" dict)
+  printf '%-7s %-7s dravimol %7s ms  look %7s ms  sdcv %7s ms  dict %7s ms | dravimol/look %5s (goal <= 1.5)  sdcv/dravimol %6s  dict/dravimol %6s\n' \
+    "$dict" "$kind" "$ours" "$look" "$sdcv" "$dictd_ms" \
+    "$(ratio "$ours" "$look")" "$(ratio "$sdcv" "$ours")" "$(ratio "$dictd_ms" "$ours")" | tee -a "$summary"
+}
+
+# Import of the synthetic source: dravimol-dict import, StarDict tabfile, dictfmt + dictzip.
+import_group() {
+  local tsv=$1 dir=$work/import csv=$results/import.csv
+  mkdir -p "$dir/drives"
+  cp "$work/peers/synth/synth.jargon" "$dir/synth.jargon"
+  tsv_to_tab "$tsv" >"$dir/synth.tab"
+  hyperfine --runs "$import_runs" --export-csv "$csv" --style basic \
+    -n dravimol --prepare "rm -rf $dir/drives && mkdir -p $dir/drives && DRAVIMOL_DRIVES=$dir/drives $tool install >/dev/null" \
+    "DRAVIMOL_DRIVES=$dir/drives $tool import synth $tsv >/dev/null" \
+    -n tabfile --prepare "rm -f $dir/synth.idx $dir/synth.ifo $dir/synth.dict.dz" \
+    "$tabfile $dir/synth.tab >/dev/null 2>&1" \
+    -n dictfmt+dictzip --prepare "rm -f $dir/synthd.index $dir/synthd.dict $dir/synthd.dict.dz" \
+    "dictfmt -j --utf8 --silent -s synthd $dir/synthd <$dir/synth.jargon && dictzip $dir/synthd.dict" \
+    >"$results/import.txt"
+  local ours tab fmt
+  ours=$(median_ms "$csv" dravimol)
+  tab=$(median_ms "$csv" tabfile)
+  fmt=$(median_ms "$csv" dictfmt+dictzip)
+  printf 'import  %-7s dravimol %7s ms  tabfile %7s ms  dictfmt+dictzip %7s ms | tabfile/dravimol %5s (goal >= 1)  dictfmt/dravimol %5s (goal > 1)\n' \
+    "$(wc -l <"$tsv")" "$ours" "$tab" "$fmt" "$(ratio "$tab" "$ours")" "$(ratio "$fmt" "$ours")" | tee -a "$summary"
+}
