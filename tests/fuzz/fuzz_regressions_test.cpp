@@ -1,0 +1,43 @@
+// Every input that once made the dictionary fuzzer fail (fuzz/regressions), and the
+// seed corpus, replayed through the fuzzer's own entry: none may crash, hang or read
+// outside a buffer (the sanitizers of the test build watch).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dictionary_files_entry.h"
+
+namespace {
+
+std::vector<std::filesystem::path> inputs_in(const char* folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void replay(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SCOPED_TRACE(file.filename().string());
+    EXPECT_EQ(dictionary_fuzz::run_dictionary_files(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+}
+
+TEST(FuzzRegressions, EveryKeptInputRunsCleanly) {
+    for (const auto& file : inputs_in(FUZZ_REGRESSIONS_DIR)) replay(file);
+}
+
+TEST(FuzzRegressions, EverySeedRunsCleanly) {
+    auto seeds = inputs_in(FUZZ_CORPUS_DIR);
+    EXPECT_FALSE(seeds.empty());
+    for (const auto& file : seeds) replay(file);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The lookup, export and check commands of dravimol-dict, run in-process on small
+// dictionaries imported from tsv text in a temporary folder (--dir).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "dictionary/dictionary_changes.h"
+#include "dictionary_reader.h"
+#include "dictionary_session.h"
+#include "temp_folder.h"
+
+using namespace import_test;
+
+namespace {
+
+// Entries 1 to 255: a group, every printable ASCII character and every byte from 80h
+// up, one each; code 42 (the list end), 119 (space) and 254 ("?") as the program needs.
+std::string single_character_table() {
+    std::vector<std::string> entries(256);
+    int code = 1;
+    auto add = [&](std::string text) {
+        while (code == 42 || code == 119 || code == 254) ++code;
+        entries[static_cast<std::size_t>(code++)] = std::move(text);
+    };
+    add("ou");
+    for (int c = 0x21; c <= 0xFF; ++c)
+        if (c != '?' && (c < 0x7F || c >= 0x80)) add(std::string(1, static_cast<char>(c)));
+    entries[42] = "\x01";
+    entries[254] = "?";
+    std::string table;
+    for (int k = 1; k <= 255; ++k) table += (entries[static_cast<std::size_t>(k)].empty() ? "#" : entries[static_cast<std::size_t>(k)]) + "\n";
+    return table;
+}
+
+struct Outcome {
+    int code;
+    std::string out;
+};
+
+class DictCommands : public ::testing::Test {
+protected:
+    TempFolder folder;
+
+    dravimol_dict::Arguments arguments(std::vector<std::string> words) const {
+        dravimol_dict::Arguments a;
+        a.words = std::move(words);
+        a.dir = folder.str();
+        return a;
+    }
+
+    Outcome run(int (*command)(const dravimol_dict::Arguments&), std::vector<std::string> words) const {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int code = command(arguments(std::move(words)));
+        std::fflush(stdout);
+        Outcome r{code, testing::internal::GetCapturedStdout()};
+        testing::internal::GetCapturedStderr();
+        return r;
+    }
+
+    // A dictionary of the given entries (UTF-8), made through the store as the
+    // program's dialogs add words, over a table of single characters.
+    void make(const std::string& name, const std::vector<std::vector<std::string>>& entries) const {
+        for (const char* ext : {"ndx", "sfx", "rec"}) std::filesystem::remove(folder.path() / (name + "." + ext));
+        folder.write(name + ".ndx", std::string(11, ' '));
+        folder.write(name + ".sfx", " ");
+        folder.write(name + ".rec", "*");
+        folder.write(name + ".sbs", single_character_table());
+        dravimol_dict::DictionarySession session(arguments({}), name);
+        ASSERT_TRUE(session.open()) << session.error();
+        for (const auto& entry : entries) {
+            std::vector<std::string> texts;
+            for (const std::string& text : entry) {
+                texts.emplace_back();
+                ASSERT_TRUE(session.from_utf8(text, texts.back()));
+            }
+            std::vector<std::string_view> translations(texts.begin() + 1, texts.end());
+            ASSERT_EQ(dictionary::add_word(session.program(), texts[0], translations), dictionary::ChangeResult::done);
+        }
+    }
+
+    void import(const std::string& name, const std::string& tsv) const {
+        TempFolder source;
+        auto path = source.write("source.tsv", tsv);
+        ASSERT_EQ(run(dravimol_dict::run_import, {"--from", "tsv", path.string(), "--name", name, "--force"}).code, 0);
+    }
+
+    Outcome lookup(const std::string& name, const std::string& word) const {
+        return run(dravimol_dict::run_lookup, {name, word});
+    }
+    Outcome check(const std::string& name, bool repair = false) const {
+        std::vector<std::string> words{name};
+        if (repair) words.push_back("--repair");
+        return run(dravimol_dict::run_check, words);
+    }
+    std::string file(const std::string& name) const { return slurp(folder.path() / name); }
+    void put(const std::string& name, const std::string& bytes) const { folder.write(name, bytes); }
+};
+
+const std::vector<std::vector<std::string>> WORDS = {
+    {"house", "casa", "hogar"},
+    {"mouse", "ratón"},
+    {"housefly", "mosca"},
+    {"abcdefghijklmnop", "long word"},
+    {"zebra", "cebra"},
+};
+
+TEST_F(DictCommands, LookupPrintsTranslationsOrNearestHeadwords) {
+    make("test", WORDS);
+    struct Case {
+        const char* word;
+        int code;
+        const char* out;
+    } cases[] = {
+        {"house", 0, "casa\nhogar\n"},
+        {"HOUSE", 0, "casa\nhogar\n"},  // ASCII letters compare without case
+        {"mouse", 0, "ratón\n"},
+        {"abcdefghijklmnop", 0, "long word\n"},  // a word with a tail in .sfx
+        {"hous", 1, "abcdefghijklmnop\nhouse\nhousefly\nmouse\n"},
+        {"zz", 1, "mouse\nzebra\n"},  // after the last word: the end record is never shown
+        {"a", 1, "abcdefghijklmnop\nhouse\nhousefly\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        Outcome r = lookup("test", c.word);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.out, c.out);
+    }
+    EXPECT_EQ(lookup("absent", "house").code, 1);
+}
+
+TEST_F(DictCommands, LookupConvertsTheWordLikeTheImport) {
+    // ruseng holds code page 866 text in the stored set; croeng the Croatian 7-bit set.
+    make("ruseng", {{"дом", "house"}, {"мышь", "mouse"}});
+    EXPECT_EQ(lookup("ruseng", "дом").out, "house\n");
+    EXPECT_EQ(lookup("ruseng", "мышь").out, "mouse\n");
+    make("croeng", {{"kuća", "house"}, {"šuma", "forest"}});
+    EXPECT_EQ(lookup("croeng", "šuma").out, "forest\n");
+    EXPECT_EQ(lookup("croeng", "kuća").out, "house\n");
+    make("test", {{"maison", "käse"}});
+    EXPECT_EQ(lookup("test", "maison").out, "käse\n");
+}
+
+TEST_F(DictCommands, ExportIsReadBackByImportAsTheSameEntries) {
+    std::string source = "back\\\\slash\tone\\\\two\tx\nhouse\tcasa\thogar\nmouse\tratón\n";
+    for (int i = 0; i < 300; ++i) source += "word" + std::to_string(i) + "\tpalabra " + std::to_string(i) + "\n";
+    import("test", source);
+    Outcome first = run(dravimol_dict::run_export, {"test"});
+    ASSERT_EQ(first.code, 0);
+    EXPECT_NE(first.out.find("\nhouse\tcasa\thogar\n"), std::string::npos);
+    EXPECT_NE(first.out.find("\nmouse\tratón\n"), std::string::npos);
+    EXPECT_EQ(first.out.find("back\\\\slash\tone\\\\two\tx\n"), 0u);
+    std::string ndx = file("test.ndx"), rec = file("test.rec");
+
+    import("test", first.out);
+    EXPECT_EQ(run(dravimol_dict::run_export, {"test"}).out, first.out);
+    EXPECT_EQ(file("test.ndx"), ndx);
+    EXPECT_EQ(file("test.rec"), rec);
+}
+
+// The offset of record n's field at (5 tail, 8 list) in an .ndx image.
+void set_offset(std::string& ndx, int n, int field, std::uint32_t value) {
+    for (int i = 0; i < 3; ++i) ndx[static_cast<std::size_t>(n * 11 + field + i)] = static_cast<char>(value >> (8 * i));
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(std::string& ndx, std::string& sfx, std::string& rec)> make;
+    const char* reported;  // a part of the problem the check reports
+};
+
+TEST_F(DictCommands, CheckReportsDamageAndRepairKeepsEveryWord) {
+    const Damage damages[] = {
+        {"partial record", [](std::string& ndx, std::string&, std::string&) { ndx += "abc"; }, "after the last whole record"},
+        {"words out of order",
+         [](std::string& ndx, std::string&, std::string&) {
+             std::string first = ndx.substr(0, 11);
+             ndx.replace(0, 11, ndx.substr(44, 11));
+             ndx.replace(44, 11, first);
+         },
+         "sorts before"},
+        {"no end record", [](std::string& ndx, std::string&, std::string&) { ndx.resize(ndx.size() - 11); }, "not the end record"},
+        {"end record inside", [](std::string& ndx, std::string&, std::string&) { ndx.insert(22, std::string(11, ' ')); },
+         "an end record before the last"},
+        {"list without its end byte", [](std::string&, std::string&, std::string& rec) { rec.pop_back(); }, "not ended"},
+        {"list beyond .rec", [](std::string& ndx, std::string&, std::string&) { set_offset(ndx, 0, 8, 0x10101); }, "beyond .rec"},
+        {"tail beyond .sfx", [](std::string& ndx, std::string&, std::string&) { set_offset(ndx, 0, 5, 0x10101); }, "beyond .sfx"},
+        {"sfx byte 0", [](std::string&, std::string& sfx, std::string&) { sfx[0] = 'x'; }, "byte 0 is not a space"},
+        {"list at an unstorable offset",
+         [](std::string& ndx, std::string&, std::string& rec) {
+             rec.resize(256, '*');
+             rec += std::string("\x10\x11", 2) + '\0' + "*";  // some coded entry at 256 (00 01 00)
+             set_offset(ndx, 1, 8, 256);
+         },
+         "list offset not storable"},
+    };
+    make("test", WORDS);
+    const std::string ndx0 = file("test.ndx"), sfx0 = file("test.sfx"), rec0 = file("test.rec");
+    EXPECT_EQ(check("test").code, 0);
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        std::string ndx = ndx0, sfx = sfx0, rec = rec0;
+        d.make(ndx, sfx, rec);
+        put("test.ndx", ndx);
+        put("test.sfx", sfx);
+        put("test.rec", rec);
+        Outcome plain = check("test");
+        EXPECT_EQ(plain.code, 1);
+        EXPECT_NE(plain.out.find(d.reported), std::string::npos) << plain.out;
+        EXPECT_EQ(file("test.ndx"), ndx);  // a check without --repair writes nothing
+        EXPECT_EQ(file("test.rec"), rec);
+
+        Outcome repaired = check("test", true);
+        EXPECT_EQ(repaired.code, 0) << repaired.out;
+        EXPECT_EQ(check("test").code, 0);
+        // Every word is still there, in order, and reads as before (a tail that lay
+        // beyond .sfx could never be read: that word is its head alone).
+        std::vector<std::string> heads;
+        std::string exported = run(dravimol_dict::run_export, {"test"}).out;
+        for (std::size_t at = 0; at < exported.size(); at = exported.find('\n', at) + 1)
+            heads.push_back(exported.substr(at, exported.find_first_of("\t\n", at) - at));
+        ASSERT_EQ(heads.size(), 5u);
+        if (std::string(d.what) != "tail beyond .sfx") EXPECT_EQ(heads[0], "abcdefghijklmnop");
+        EXPECT_EQ(std::vector<std::string>(heads.begin() + 1, heads.end()),
+                  (std::vector<std::string>{"house", "housefly", "mouse", "zebra"}));
+        EXPECT_EQ(lookup("test", "mouse").out, "ratón\n");
+    }
+}
+
+TEST_F(DictCommands, CheckAndLookupNeedAnExistingDictionary) {
+    EXPECT_EQ(check("nothing").code, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nothing.ndx"));  // nothing created
+    EXPECT_EQ(lookup("bad/name", "x").code, 1);
+}
+
+}  // namespace

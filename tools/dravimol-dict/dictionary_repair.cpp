@@ -1,0 +1,377 @@
+// Repair of an open dictionary. The three files are read whole; every record is made
+// sound so that its word and its list read exactly as before (a head with codes after
+// its zero is cleaned, a tail that is damaged or lies at an unstorable offset is
+// written anew at the end of .sfx, a list that is too long in an entry or lies at an
+// unstorable offset is copied to the end of .rec, a tail or list beyond its file is
+// dropped because nothing of it could be read); misplaced end records and a partial
+// last record are removed, the words are sorted stably, and the end record is put
+// last. The files are then written back: the index whole, the others only where
+// they changed.
+#include "dravimol-dict/dictionary_repair.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_files.h"
+#include "dictionary/index_search.h"
+#include "dictionary/store_lock.h"
+#include "dictionary/word_coding.h"
+#include "program/program.h"
+
+namespace dravimol_dict {
+namespace {
+
+using dictionary::DictFile;
+using dictionary::IndexRecord;
+using dictionary::Offset;
+using Bytes = std::vector<std::uint8_t>;
+
+// A dictionary file as bytes, with what the repair appended to it.
+struct FileImage {
+    Bytes bytes;
+    std::size_t original_size = 0;
+    bool first_byte_changed = false;
+};
+
+struct Images {
+    FileImage ndx, sfx, rec;
+};
+
+// Counts of each kind of fix, by the text that reports it.
+using FixCounts = std::map<std::string, int>;
+
+bool read_image(Program& p, DictFile file, FileImage& image) {
+    auto& dos = p.pc.dos();
+    pc::FileHandle handle = dictionary::handle_of(p, file);
+    std::int32_t length = dos.length(handle);
+    if (length < 0) return false;
+    image.bytes.assign(static_cast<std::size_t>(length), 0);
+    dos.seek(handle, 0);
+    std::int32_t got = length ? dos.read(handle, image.bytes.data(), length) : 0;
+    image.bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
+    image.original_size = image.bytes.size();
+    return true;
+}
+
+std::uint32_t value_of(const Offset& offset) { return dictionary::read_offset(offset.data()); }
+
+bool storable(const Offset& offset) {
+    std::uint8_t bytes[dictionary::OFFSET_LEN];
+    return dictionary::make_offset(value_of(offset), bytes) == 0;
+}
+
+// Pads the image with filler to a storable length and gives that offset.
+bool reserve(FileImage& image, std::uint8_t filler, Offset& out) {
+    for (;;) {
+        if (image.bytes.size() >= dictionary::OFFSET_LIMIT) return false;
+        if (dictionary::make_offset(static_cast<std::uint32_t>(image.bytes.size()), out.data()) == 0) return true;
+        image.bytes.push_back(filler);
+    }
+}
+
+// The codes of the head before its first zero, and whether codes follow that zero.
+Bytes head_codes(const IndexRecord& record, bool& gap) {
+    Bytes codes;
+    bool ended = false;
+    gap = false;
+    for (std::uint8_t code : record.head) {
+        if (code == 0) ended = true;
+        else if (ended) gap = true;
+        else codes.push_back(code);
+    }
+    return codes;
+}
+
+// The tail at offset as the store reads it (at most TAIL_MAX codes, up to a zero or
+// the end of the file), and whether it is sound: within the file, not empty, and
+// ended by a zero within TAIL_MAX codes.
+Bytes read_tail(const FileImage& sfx, std::uint32_t offset, bool& sound) {
+    Bytes codes;
+    sound = false;
+    if (offset >= sfx.bytes.size()) return codes;
+    for (std::size_t i = offset; i < sfx.bytes.size() && i <= offset + dictionary::TAIL_MAX; ++i) {
+        if (sfx.bytes[i] == 0) {
+            sound = !codes.empty();
+            return codes;
+        }
+        if (codes.size() < static_cast<std::size_t>(dictionary::TAIL_MAX)) codes.push_back(sfx.bytes[i]);
+    }
+    return codes;
+}
+
+// The entries of the list at offset as the store reads them (codes after the 76th of
+// an entry skipped; an entry cut off by the end of the file is no entry), and whether
+// the list is sound: ended by its end byte, no entry longer than 76 codes.
+std::vector<Bytes> read_list(const FileImage& rec, std::uint32_t offset, bool& sound) {
+    std::vector<Bytes> entries;
+    Bytes entry;
+    bool too_long = false;
+    sound = false;
+    for (std::size_t i = offset; i < rec.bytes.size(); ++i) {
+        std::uint8_t byte = rec.bytes[i];
+        if (byte == dictionary::LIST_END) {
+            sound = !too_long;
+            return entries;
+        }
+        if (byte == 0) {
+            entries.push_back(entry);
+            entry.clear();
+        } else if (entry.size() < static_cast<std::size_t>(dictionary::WORD_MAX)) {
+            entry.push_back(byte);
+        } else {
+            too_long = true;
+        }
+    }
+    return entries;
+}
+
+class Repairer {
+public:
+    Repairer(Program& p, Images& images) : p_(p), images_(images) {}
+
+    void repair() {
+        fix_first_bytes();
+        end_open_lists();
+        std::vector<IndexRecord> words = word_records();
+        for (IndexRecord& record : words) {
+            fix_word(record);
+            fix_list(record);
+        }
+        sort_words(words);
+        rebuild_index(words);
+    }
+
+    FixCounts counts;
+    bool all_fixed = true;
+
+private:
+    // Byte 0 of .sfx is a space and byte 0 of .rec the end byte of the empty list.
+    // Lists that start at 0 are copied away first, so none reads differently.
+    void fix_first_bytes() {
+        FileImage& sfx = images_.sfx;
+        if (sfx.bytes.empty() || sfx.bytes[0] != ' ') {
+            if (sfx.bytes.empty()) sfx.bytes.push_back(' ');
+            else sfx.bytes[0] = ' ';
+            sfx.first_byte_changed = true;
+            ++counts[".sfx: byte 0 set to a space"];
+        }
+        FileImage& rec = images_.rec;
+        if (!rec.bytes.empty() && rec.bytes[0] == dictionary::LIST_END) return;
+        if (rec.bytes.empty()) {
+            rec.bytes.push_back(dictionary::LIST_END);
+        } else {
+            bool sound = false;
+            list_at_zero_ = read_list(rec, 0, sound);
+            moved_zero_list_ = true;
+            rec.bytes[0] = dictionary::LIST_END;
+            rec.first_byte_changed = true;
+        }
+        ++counts[".rec: byte 0 set to \"*\""];
+    }
+
+    // A list that runs into the end of .rec is ended there: one end byte appended.
+    void end_open_lists() {
+        FileImage& rec = images_.rec;
+        std::size_t last_end = rec.bytes.size();
+        for (std::size_t i = rec.bytes.size(); i-- > 0;) {
+            if (rec.bytes[i] == dictionary::LIST_END) {
+                last_end = i;
+                break;
+            }
+        }
+        bool open_tail = last_end == rec.bytes.size() ? !rec.bytes.empty() : last_end + 1 < rec.bytes.size();
+        if (!open_tail) return;
+        rec.bytes.push_back(dictionary::LIST_END);
+        ++counts[".rec: end byte appended after the last list"];
+    }
+
+    // Every record but the end records; a partial last record is dropped.
+    std::vector<IndexRecord> word_records() {
+        const Bytes& ndx = images_.ndx.bytes;
+        std::size_t whole = ndx.size() / dictionary::RECORD_SIZE;
+        if (ndx.size() % dictionary::RECORD_SIZE) ++counts[".ndx: partial record after the last whole record dropped"];
+        std::vector<IndexRecord> words;
+        words.reserve(whole);
+        bool end_last = false;
+        for (std::size_t n = 0; n < whole; ++n) {
+            IndexRecord record;
+            std::copy_n(ndx.begin() + static_cast<std::ptrdiff_t>(n * dictionary::RECORD_SIZE), dictionary::RECORD_SIZE,
+                        reinterpret_cast<std::uint8_t*>(&record));
+            if (record == dictionary::END_RECORD) {
+                if (n + 1 < whole) ++counts["end record before the last record removed"];
+                else end_last = true;
+                continue;
+            }
+            words.push_back(record);
+        }
+        if (!end_last) ++counts["end record put last"];
+        return words;
+    }
+
+    // Makes the word fields sound; the word reads as before.
+    void fix_word(IndexRecord& record) {
+        bool gap = false;
+        Bytes coded = head_codes(record, gap);
+        std::uint32_t tail_offset = value_of(record.tail_offset);
+        bool sound_tail = true;
+        if (tail_offset != 0) {
+            Bytes tail = read_tail(images_.sfx, tail_offset, sound_tail);
+            if (coded.size() < static_cast<std::size_t>(dictionary::HEAD_LEN)) sound_tail = false;
+            if (!storable(record.tail_offset)) sound_tail = false;
+            coded.insert(coded.end(), tail.begin(), tail.end());
+        }
+        if (!gap && sound_tail) return;
+        if (store_word(record, coded)) ++counts["word fields written anew (the word reads as before)"];
+    }
+
+    bool store_word(IndexRecord& record, const Bytes& coded) {
+        IndexRecord made = record;
+        made.head = {};
+        std::size_t head = std::min<std::size_t>(coded.size(), dictionary::HEAD_LEN);
+        std::copy_n(coded.begin(), head, made.head.begin());
+        made.tail_offset = {};
+        if (coded.size() > head) {
+            if (!reserve(images_.sfx, dictionary::SFX_FILLER, made.tail_offset)) {
+                all_fixed = false;
+                return false;
+            }
+            images_.sfx.bytes.insert(images_.sfx.bytes.end(), coded.begin() + static_cast<std::ptrdiff_t>(head), coded.end());
+            images_.sfx.bytes.push_back(0);
+        }
+        record = made;
+        return true;
+    }
+
+    // Makes the list sound; it reads as before. A list beyond .rec could not be read
+    // at all: it becomes the empty list at offset 0.
+    void fix_list(IndexRecord& record) {
+        std::uint32_t offset = value_of(record.list_offset);
+        if (offset == 0 && moved_zero_list_) {
+            write_list(record, list_at_zero_, "list at offset 0 copied to the end of .rec");
+            return;
+        }
+        if (offset >= images_.rec.original_size) {
+            record.list_offset = {};
+            ++counts["list offset beyond .rec set to the empty list"];
+            return;
+        }
+        bool sound = false;
+        std::vector<Bytes> entries = read_list(images_.rec, offset, sound);
+        if (sound && storable(record.list_offset)) return;
+        write_list(record, entries, "list copied to the end of .rec");
+    }
+
+    void write_list(IndexRecord& record, const std::vector<Bytes>& entries, const std::string& fix) {
+        Offset offset{};
+        if (!reserve(images_.rec, dictionary::REC_FILLER, offset)) {
+            all_fixed = false;
+            return;
+        }
+        for (const Bytes& entry : entries) {
+            images_.rec.bytes.insert(images_.rec.bytes.end(), entry.begin(), entry.end());
+            images_.rec.bytes.push_back(0);
+        }
+        images_.rec.bytes.push_back(dictionary::LIST_END);
+        record.list_offset = offset;
+        ++counts[fix];
+    }
+
+    // The text a record reads as, for the order.
+    std::string text_of(const IndexRecord& record) {
+        bool gap = false;
+        Bytes coded = head_codes(record, gap);
+        if (value_of(record.tail_offset) != 0) {
+            bool sound = false;
+            Bytes tail = read_tail(images_.sfx, value_of(record.tail_offset), sound);
+            coded.insert(coded.end(), tail.begin(), tail.end());
+        }
+        coded.push_back(0);
+        char text[dictionary::WORD_SIZE];
+        dictionary::decode_word(p_, coded.data(), text, sizeof text);
+        return text;
+    }
+
+    void sort_words(std::vector<IndexRecord>& words) {
+        std::vector<std::string> texts;
+        texts.reserve(words.size());
+        for (const IndexRecord& record : words) texts.push_back(text_of(record));
+        std::vector<std::size_t> order(words.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        auto below = [&](std::size_t a, std::size_t b) {
+            return dictionary::compare_words(texts[a].c_str(), texts[b].c_str()) < 0;
+        };
+        if (std::is_sorted(order.begin(), order.end(), below)) return;
+        std::stable_sort(order.begin(), order.end(), below);
+        std::vector<IndexRecord> sorted;
+        sorted.reserve(words.size());
+        for (std::size_t i : order) sorted.push_back(words[i]);
+        words.swap(sorted);
+        ++counts["records sorted"];
+    }
+
+    void rebuild_index(const std::vector<IndexRecord>& words) {
+        Bytes& ndx = images_.ndx.bytes;
+        ndx.clear();
+        ndx.reserve((words.size() + 1) * dictionary::RECORD_SIZE);
+        auto put = [&](const IndexRecord& record) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+            ndx.insert(ndx.end(), bytes, bytes + dictionary::RECORD_SIZE);
+        };
+        for (const IndexRecord& record : words) put(record);
+        put(dictionary::END_RECORD);
+    }
+
+    Program& p_;
+    Images& images_;
+    std::vector<Bytes> list_at_zero_;
+    bool moved_zero_list_ = false;
+};
+
+// Writes the changed parts of a file back and opens it again for reading and writing.
+void write_back(Program& p, DictFile file, const FileImage& image, bool whole) {
+    auto& dos = p.pc.dos();
+    pc::FileHandle handle = dictionary::handle_of(p, file);
+    auto write_at = [&](std::size_t at, std::size_t count) {
+        if (count == 0) return;
+        dos.seek(handle, static_cast<std::int32_t>(at));
+        dos.write(handle, image.bytes.data() + at, static_cast<std::int32_t>(count));
+    };
+    if (whole) {
+        write_at(0, image.bytes.size());
+        dos.set_length(handle, static_cast<std::int32_t>(image.bytes.size()));
+    } else {
+        if (image.first_byte_changed) write_at(0, 1);
+        if (image.bytes.size() > image.original_size)
+            write_at(image.original_size, image.bytes.size() - image.original_size);
+    }
+    dictionary::reopen(p, file, pc::OpenMode::read_write);
+}
+
+}  // namespace
+
+RepairReport repair_dictionary(Program& p) {
+    RepairReport report;
+    dictionary::StoreLock lock(p, dictionary::LockKind::exclusive);
+    Images images;
+    if (!read_image(p, DictFile::ndx, images.ndx) || !read_image(p, DictFile::sfx, images.sfx) ||
+        !read_image(p, DictFile::rec, images.rec)) {
+        report.all_fixed = false;
+        report.fixes.push_back("the dictionary files are not open: nothing repaired");
+        return report;
+    }
+    Repairer repairer(p, images);
+    repairer.repair();
+    for (const auto& [fix, count] : repairer.counts) report.fixes.push_back(fix + ": " + std::to_string(count));
+    report.all_fixed = repairer.all_fixed;
+    if (repairer.counts.empty()) return report;
+    // The tails and lists first: the index then points only at what is written.
+    write_back(p, DictFile::sfx, images.sfx, false);
+    write_back(p, DictFile::rec, images.rec, false);
+    write_back(p, DictFile::ndx, images.ndx, true);
+    return report;
+}
+
+}  // namespace dravimol_dict

@@ -1,0 +1,48 @@
+// An existing dictionary opened through the store, as the program opens it: an
+// emulated PC over the drive root (or over the --dir folder), the file set of the
+// dictionary, its substitution table and its three files; with the conversion
+// between its code page and UTF-8.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "commands.h"
+#include "import/code_page.h"
+#include "pc/pc.h"
+#include "program/program.h"
+
+namespace dravimol_dict {
+
+class DictionarySession {
+public:
+    // Finds dictionary name; nothing is opened yet. error() tells what is missing.
+    DictionarySession(const Arguments& arguments, const std::string& name);
+    ~DictionarySession();
+    DictionarySession(const DictionarySession&) = delete;
+    DictionarySession& operator=(const DictionarySession&) = delete;
+
+    // Loads the table and opens the files; false (with error()) when one is missing.
+    bool open();
+    const std::string& error() const { return error_; }
+
+    Program& program() { return *program_; }
+    // A text of the dictionary's code page (the screen's set) as UTF-8.
+    std::string to_utf8(std::string_view bytes) const;
+    // UTF-8 text in the dictionary's code page; false when it is not valid UTF-8.
+    bool from_utf8(std::string_view utf8, std::string& out);
+
+private:
+    std::string name_;
+    std::string error_;
+    std::filesystem::path folder_;     // host folder of the dictionary files
+    std::filesystem::path temp_root_;  // a drive root made for a --dir folder
+    std::unique_ptr<pc::Pc> machine_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<dict_import::TextConverter> converter_;
+    bool opened_ = false;
+};
+
+}  // namespace dravimol_dict
