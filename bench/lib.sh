@@ -4,16 +4,17 @@
 
 dictd_pid=""
 
-# Puts the delivered dictionaries into the drive root $DRAVIMOL_DRIVES.
+# Puts the delivered files into \dravimol on drive c: of $DRAVIMOL_DRIVES.
 install_dravimol() {
-  local tool=$1
-  "$tool" install >/dev/null
+  local tool=$1 dist=$2
+  mkdir -p "$DRAVIMOL_DRIVES"
+  "$tool" install --force --from "$dist" >/dev/null
 }
 
 # Imports a tab-separated source as dictionary NAME into $DRAVIMOL_DRIVES.
 import_dravimol() {
   local tool=$1 name=$2 tsv=$3
-  "$tool" import "$name" "$tsv" >/dev/null
+  "$tool" import --from tsv "$tsv" --name "$name" --force >/dev/null
 }
 
 # One line of the dictd "jargon" format (":headword:definition") per source line;
@@ -118,8 +119,8 @@ import_group() {
   cp "$work/peers/synth/synth.jargon" "$dir/synth.jargon"
   tsv_to_tab "$tsv" >"$dir/synth.tab"
   hyperfine --runs "$import_runs" --export-csv "$csv" --style basic \
-    -n dravimol --prepare "rm -rf $dir/drives && mkdir -p $dir/drives && DRAVIMOL_DRIVES=$dir/drives $tool install >/dev/null" \
-    "DRAVIMOL_DRIVES=$dir/drives $tool import synth $tsv >/dev/null" \
+    -n dravimol --prepare "rm -rf $dir/dict" \
+    "$tool import --from tsv $tsv --name synth --dir $dir/dict >/dev/null" \
     -n tabfile --prepare "rm -f $dir/synth.idx $dir/synth.ifo $dir/synth.dict.dz" \
     "$tabfile $dir/synth.tab >/dev/null 2>&1" \
     -n dictfmt+dictzip --prepare "rm -f $dir/synthd.index $dir/synthd.dict $dir/synthd.dict.dz" \
