@@ -2,6 +2,8 @@
 // while it runs and reaches the disk through INT 13h, so hooks see the activity.
 #include "pc/dos_files.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -129,15 +131,23 @@ std::int32_t DosFiles::read(FileHandle handle, void* buffer, std::int32_t count)
     return done;
 }
 
+// Reads in chunks no larger than what is still wanted, so no byte is taken from the
+// file that the caller does not get (or that is not a dropped CR); after a Ctrl-Z the
+// file position is put back to just after it.
 std::int32_t DosFiles::read_text(OpenFile& file, std::uint8_t* buffer, std::int32_t count) {
+    constexpr std::int32_t CHUNK = 512;
+    std::uint8_t chunk[CHUNK];
     std::int32_t done = 0;
     while (done < count && !file.at_ctrl_z) {
-        std::uint8_t byte = 0;
-        if (::read(file.fd, &byte, 1) != 1) break;
-        if (byte == CTRL_Z) {
-            file.at_ctrl_z = true;
-        } else if (byte != CR) {
-            buffer[done++] = byte;
+        ssize_t n = ::read(file.fd, chunk, static_cast<std::size_t>(std::min(CHUNK, count - done)));
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (chunk[i] == CTRL_Z) {
+                file.at_ctrl_z = true;
+                ::lseek(file.fd, static_cast<off_t>(i + 1 - n), SEEK_CUR);
+                break;
+            }
+            if (chunk[i] != CR) buffer[done++] = chunk[i];
         }
     }
     return done;

@@ -63,6 +63,21 @@ TEST(DosFiles, TextModeDropsCarriageReturnsAndEndsAtCtrlZ) {
     dos.close(b);
 }
 
+TEST(DosFiles, TextModeTakesNoMoreFromTheFileThanItDelivers) {
+    rig::Rig rig(rig::Drive::empty);
+    rig.write_file("c/t.sbs", std::string("th\r\ne\r\n\x1A" "after", 13));
+    auto& dos = rig.pc.dos();
+    pc::FileHandle h = dos.open("c:\\t.sbs", pc::OpenMode::read, true);
+    char buffer[8] = {};
+    EXPECT_EQ(dos.read(h, buffer, 3), 3);  // t h (CR dropped) LF
+    EXPECT_EQ(std::string(buffer, 3), "th\n");
+    EXPECT_EQ(dos.position(h), 4);
+    EXPECT_EQ(dos.read(h, buffer, 8), 2);  // e LF, then the Ctrl-Z ends the text
+    EXPECT_EQ(dos.read(h, buffer, 8), 0);
+    EXPECT_EQ(dos.position(h), 8);  // just after the Ctrl-Z
+    dos.close(h);
+}
+
 TEST(DosFiles, InvalidHandlesDoNothing) {
     rig::Rig rig(rig::Drive::empty);
     auto& dos = rig.pc.dos();
