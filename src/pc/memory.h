@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <span>
-#include <vector>
 
 namespace pc {
 
@@ -24,7 +26,11 @@ struct FarPtr {
 
 class Memory {
 public:
-    Memory() : bytes_(MEMORY_SIZE, 0) {}
+    // Zeroed by calloc, which leaves fresh pages to the system: a machine that touches
+    // little of its megabyte (a command-line tool) does not pay for all of it.
+    Memory() : bytes_(static_cast<std::uint8_t*>(std::calloc(MEMORY_SIZE, 1))) {
+        if (!bytes_) throw std::bad_alloc();
+    }
 
     std::uint8_t read_byte(std::uint32_t linear) const { return bytes_[wrap(linear)]; }
     void write_byte(std::uint32_t linear, std::uint8_t value) { bytes_[wrap(linear)] = value; }
@@ -39,15 +45,18 @@ public:
 
     // A block that does not cross the end of memory (display pages, the BIOS area).
     std::span<std::uint8_t> block(std::uint32_t linear, std::uint32_t size) {
-        return {bytes_.data() + wrap(linear), size};
+        return {bytes_.get() + wrap(linear), size};
     }
     std::span<const std::uint8_t> block(std::uint32_t linear, std::uint32_t size) const {
-        return {bytes_.data() + wrap(linear), size};
+        return {bytes_.get() + wrap(linear), size};
     }
 
 private:
     static std::uint32_t wrap(std::uint32_t linear) { return linear & (MEMORY_SIZE - 1); }
-    std::vector<std::uint8_t> bytes_;
+    struct Free {
+        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<std::uint8_t[], Free> bytes_;
 };
 
 }  // namespace pc
