@@ -224,7 +224,9 @@ TEST_F(DictCommands, CheckReportsDamageAndRepairKeepsEveryWord) {
         for (std::size_t at = 0; at < exported.size(); at = exported.find('\n', at) + 1)
             heads.push_back(exported.substr(at, exported.find_first_of("\t\n", at) - at));
         ASSERT_EQ(heads.size(), 5u);
-        if (std::string(d.what) != "tail beyond .sfx") EXPECT_EQ(heads[0], "abcdefghijklmnop");
+        if (std::string(d.what) != "tail beyond .sfx") {
+            EXPECT_EQ(heads[0], "abcdefghijklmnop");
+        }
         EXPECT_EQ(std::vector<std::string>(heads.begin() + 1, heads.end()),
                   (std::vector<std::string>{"house", "housefly", "mouse", "zebra"}));
         EXPECT_EQ(lookup("test", "mouse").out, "ratón\n");

@@ -26,5 +26,8 @@ struct Command {
 int run_import(const Arguments& arguments);
 int run_install(const Arguments& arguments);
 int run_table(const Arguments& arguments);
+int run_lookup(const Arguments& arguments);
+int run_export(const Arguments& arguments);
+int run_check(const Arguments& arguments);
 
 }  // namespace dravimol_dict
