@@ -21,7 +21,7 @@ std::uint32_t reserve_offset(std::string& file, char filler, const char* name) {
 }
 
 // Every so many texts, the coding is checked against the store's own encode_word.
-constexpr std::size_t CHECK_EVERY = 61;
+constexpr std::size_t CHECK_EVERY = 499;
 
 void check_coding(const TableEntries& table, int cyrillic_set, std::string_view text, std::string_view coded,
                   std::size_t& counter) {

@@ -64,47 +64,82 @@ private:
     std::vector<std::string> texts_;
 };
 
-std::vector<std::string_view> training_sample(const std::vector<std::string_view>& texts) {
+// The training text: a sample of the texts, one after another, each ended by a
+// zero byte, so a group's occurrences can be found with one search.
+struct Sample {
+    std::string buffer;
+    std::vector<std::uint32_t> starts;  // of each text, and one past the last
+
+    std::string_view text(std::size_t i) const {
+        return std::string_view(buffer).substr(starts[i], starts[i + 1] - starts[i] - 1);
+    }
+    std::size_t size() const { return starts.size() - 1; }
+    std::size_t text_at(std::size_t offset) const {
+        return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+    }
+};
+
+Sample training_sample(const std::vector<std::string_view>& texts) {
     std::size_t total = 0;
     for (auto t : texts) total += t.size();
     std::size_t stride = total > TRAINING_BYTES ? (total + TRAINING_BYTES - 1) / TRAINING_BYTES : 1;
-    std::vector<std::string_view> sample;
-    for (std::size_t i = 0; i < texts.size(); i += stride) sample.push_back(texts[i]);
+    Sample sample;
+    for (std::size_t i = 0; i < texts.size(); i += stride) {
+        sample.starts.push_back(static_cast<std::uint32_t>(sample.buffer.size()));
+        sample.buffer.append(texts[i]);
+        sample.buffer += '\0';
+    }
+    sample.starts.push_back(static_cast<std::uint32_t>(sample.buffer.size()));
     return sample;
 }
 
-// Chooses up to slots groups by repeated pair counting over the sample.
-std::vector<std::string> choose_groups(Vocabulary& vocabulary, const std::vector<std::string_view>& sample,
-                                       std::size_t slots, std::size_t space_slots) {
-    std::vector<std::string> groups;
-    std::vector<std::uint32_t> counts(256 * 256);
-    std::size_t space_groups = 0;
-    while (groups.size() < slots) {
-        std::fill(counts.begin(), counts.end(), 0);
-        for (std::string_view text : sample) {
-            int previous = -1;
-            for (std::size_t pos = 0; pos < text.size();) {
-                auto [id, length] = vocabulary.match(text, pos);
-                pos += length;
-                if (previous >= 0 && id >= 0) ++counts[static_cast<std::size_t>(previous) * 256 + static_cast<std::size_t>(id)];
-                previous = id;
-            }
+// Chooses up to slots groups, one at a time: the adjacent pair of entries that occurs
+// most often in the sample coded with the entries so far. Adding a group changes the
+// coding only of texts that contain it, so only those are counted again.
+std::vector<std::string> choose_groups(Vocabulary& vocabulary, const Sample& sample, std::size_t slots,
+                                       std::size_t space_slots) {
+    std::vector<std::int64_t> counts(256 * 256, 0);
+    auto count_text = [&](std::string_view text, int sign) {
+        int previous = -1;
+        for (std::size_t pos = 0; pos < text.size();) {
+            auto [id, length] = vocabulary.match(text, pos);
+            pos += length;
+            if (previous >= 0 && id >= 0) counts[static_cast<std::size_t>(previous) * 256 + static_cast<std::size_t>(id)] += sign;
+            previous = id;
         }
+    };
+    for (std::size_t i = 0; i < sample.size(); ++i) count_text(sample.text(i), +1);
+
+    std::vector<std::string> groups;
+    std::size_t space_groups = 0;
+    std::vector<std::size_t> affected;
+    while (groups.size() < slots) {
         std::size_t best = 0;
-        std::uint32_t best_count = 1;  // a pair must occur at least twice
-        for (std::size_t pair = 0; pair < counts.size(); ++pair) {
-            if (counts[pair] <= best_count) continue;
-            const std::string& a = vocabulary.text(static_cast<int>(pair / 256));
-            const std::string& b = vocabulary.text(static_cast<int>(pair % 256));
-            if (a.size() + b.size() > 4) continue;
-            if (a[0] == ' ' && space_groups >= space_slots) continue;
-            best = pair;
-            best_count = counts[pair];
+        std::int64_t best_count = 1;  // a pair must occur at least twice
+        std::size_t entries = vocabulary.size();
+        for (std::size_t a = 0; a < entries; ++a) {
+            const std::string& first = vocabulary.text(static_cast<int>(a));
+            if (first[0] == ' ' && space_groups >= space_slots) continue;
+            for (std::size_t b = 0; b < entries; ++b) {
+                std::int64_t n = counts[a * 256 + b];
+                if (n <= best_count || first.size() + vocabulary.text(static_cast<int>(b)).size() > 4) continue;
+                best = a * 256 + b;
+                best_count = n;
+            }
         }
         if (best_count <= 1) break;
         std::string group = vocabulary.text(static_cast<int>(best / 256)) + vocabulary.text(static_cast<int>(best % 256));
-        if (group[0] == ' ') ++space_groups;
+
+        affected.clear();
+        for (std::size_t at = sample.buffer.find(group); at != std::string::npos; at = sample.buffer.find(group, at + 1)) {
+            std::size_t text = sample.text_at(at);
+            if (affected.empty() || affected.back() != text) affected.push_back(text);
+        }
+        for (std::size_t text : affected) count_text(sample.text(text), -1);
         vocabulary.add(group);
+        for (std::size_t text : affected) count_text(sample.text(text), +1);
+
+        if (group[0] == ' ') ++space_groups;
         groups.push_back(std::move(group));
     }
     return groups;
@@ -176,14 +211,24 @@ TableEntries build_table(const std::vector<std::string_view>& texts) {
     return table;
 }
 
-FastEncoder::FastEncoder(const TableEntries& table, int cyrillic_set) : cyrillic_set_(cyrillic_set) {
+FastEncoder::FastEncoder(const TableEntries& table, int cyrillic_set)
+    : first_(256 * 256 + 1, 0), cyrillic_set_(cyrillic_set) {
+    std::array<std::vector<int>, 256> by_first;
     for (int code = 1; code <= 255; ++code) {
-        const std::string& entry = code == SPACE_CODE ? std::string(" ") : table[code];
-        if (entry.empty()) continue;
-        by_first_[static_cast<unsigned char>(entry[0])].push_back(
-            {pack(entry.substr(0, 4)), static_cast<std::uint8_t>(std::min<std::size_t>(entry.size(), 4)),
-             static_cast<std::uint8_t>(code)});
+        const std::string& entry = table[static_cast<std::size_t>(code)];
+        if (code == SPACE_CODE) by_first[' '].push_back(code);
+        else if (!entry.empty()) by_first[static_cast<unsigned char>(entry[0])].push_back(code);
     }
+    // Byte pairs (b0, b1) with b1 = 0 stand for a text ending after b0.
+    for (std::size_t pair = 0; pair < 256 * 256; ++pair) {
+        first_[pair] = static_cast<std::uint32_t>(candidates_.size());
+        for (int code : by_first[pair / 256]) {
+            std::string entry = code == SPACE_CODE ? std::string(" ") : table[static_cast<std::size_t>(code)].substr(0, 4);
+            if (entry.size() > 1 && static_cast<unsigned char>(entry[1]) != pair % 256) continue;
+            candidates_.push_back({pack(entry), static_cast<std::uint8_t>(entry.size()), static_cast<std::uint8_t>(code)});
+        }
+    }
+    first_[256 * 256] = static_cast<std::uint32_t>(candidates_.size());
     unmatched_step_ = std::max<std::size_t>(1, table[UNMATCHED_CODE].size());
 }
 
@@ -197,9 +242,12 @@ void FastEncoder::encode(std::string_view text, std::string& out) const {
     for (std::size_t pos = 0; pos < text.size();) {
         std::uint32_t window = load(text, pos);
         std::size_t left = text.size() - pos;
+        std::size_t pair = window & 0xFFFF;
+        pair = (pair & 0xFF) * 256 + (pair >> 8);
         int taken = UNMATCHED_CODE;
-        std::size_t step = unmatched_step_;
-        for (const Candidate& c : by_first_[static_cast<unsigned char>(text[pos])]) {
+        std::size_t step = std::min(unmatched_step_, left);
+        for (std::uint32_t i = first_[pair]; i < first_[pair + 1]; ++i) {
+            const Candidate& c = candidates_[i];
             if (c.length <= left && (window & mask(c.length)) == c.bytes) {
                 taken = c.code;
                 step = c.length;

@@ -34,7 +34,10 @@ private:
         std::uint8_t length;
         std::uint8_t code;
     };
-    std::array<std::vector<Candidate>, 256> by_first_{};
+    // The entries that can match where the text starts with bytes b0 b1, in table
+    // order: candidates_[first_[b0 * 256 + b1] ... first_[b0 * 256 + b1 + 1]).
+    std::vector<Candidate> candidates_;
+    std::vector<std::uint32_t> first_;
     std::size_t unmatched_step_ = 1;
     int cyrillic_set_;
 };

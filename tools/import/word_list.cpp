@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 #include "import/store_bridge.h"
 
@@ -11,16 +10,40 @@ namespace dict_import {
 
 WordList sort_and_merge(const EntryCollector& collected) {
     const std::vector<CollectedWord>& words = collected.words();
-    std::vector<std::uint32_t> order(words.size());
-    std::iota(order.begin(), order.end(), 0u);
-    // The index order first; the exact text next, so equal headwords stand together.
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const char* x = collected.text(words[a].head);
-        const char* y = collected.text(words[b].head);
+    // Sort keys: the first sixteen bytes of each headword folded as the index order
+    // folds them (a to z upper-cased), so most comparisons need not reach the text;
+    // the index comparison itself decides between equal keys.
+    struct Key {
+        std::uint64_t prefix[2];
+        std::uint32_t word;
+    };
+    std::vector<Key> keys(words.size());
+    for (std::uint32_t i = 0; i < words.size(); ++i) {
+        const char* text = collected.text(words[i].head);
+        Key& key = keys[i];
+        key.word = i;
+        for (std::uint64_t& part : key.prefix) {
+            part = 0;
+            for (int b = 0; b < 8; ++b) {
+                auto c = static_cast<unsigned char>(*text);
+                if (c) ++text;
+                if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 0x20);
+                part = (part << 8) | c;
+            }
+        }
+    }
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
+        if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
+        const char* x = collected.text(words[a.word].head);
+        const char* y = collected.text(words[b.word].head);
         if (int c = compare_words(x, y)) return c < 0;
         if (int c = std::strcmp(x, y)) return c < 0;
-        return a < b;
+        return a.word < b.word;
     });
+    std::vector<std::uint32_t> order(words.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].word;
+    keys = {};
 
     WordList list;
     list.words.reserve(words.size());
