@@ -5,7 +5,9 @@
 #include "import/subst_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "import/import_error.h"
 
@@ -13,6 +15,7 @@ namespace dict_import {
 namespace {
 
 constexpr std::size_t TRAINING_BYTES = 1u << 20;  // text sampled for choosing groups
+constexpr std::size_t JUDGING_BYTES = 1u << 18;   // the part of it on which candidates are judged
 
 std::uint32_t pack(std::string_view text) {
     std::uint32_t value = 0;
@@ -42,6 +45,13 @@ public:
         texts_.push_back(std::move(text));
         return id;
     }
+    void remove_last() {
+        const std::string& last = texts_.back();
+        auto& list = by_first_[static_cast<unsigned char>(last[0])];
+        int id = static_cast<int>(texts_.size()) - 1;
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Item& item) { return item.id == id; }), list.end());
+        texts_.pop_back();
+    }
     const std::string& text(int id) const { return texts_[static_cast<std::size_t>(id)]; }
     std::size_t size() const { return texts_.size(); }
 
@@ -70,6 +80,7 @@ struct Sample {
     std::string buffer;
     std::vector<std::uint32_t> starts;  // of each text, and one past the last
 
+    std::string_view operator[](std::size_t i) const { return text(i); }
     std::string_view text(std::size_t i) const {
         return std::string_view(buffer).substr(starts[i], starts[i + 1] - starts[i] - 1);
     }
@@ -79,18 +90,26 @@ struct Sample {
     }
 };
 
-Sample training_sample(const std::vector<std::string_view>& texts) {
+// Every so many texts, so that the sample holds about limit bytes.
+template <typename Texts>
+Sample sample_of(const Texts& texts, std::size_t limit) {
     std::size_t total = 0;
-    for (auto t : texts) total += t.size();
-    std::size_t stride = total > TRAINING_BYTES ? (total + TRAINING_BYTES - 1) / TRAINING_BYTES : 1;
+    for (std::size_t i = 0; i < texts.size(); ++i) total += texts[i].size();
+    std::size_t stride = total > limit ? (total + limit - 1) / limit : 1;
     Sample sample;
     for (std::size_t i = 0; i < texts.size(); i += stride) {
         sample.starts.push_back(static_cast<std::uint32_t>(sample.buffer.size()));
-        sample.buffer.append(texts[i]);
+        sample.buffer.append(std::string_view(texts[i]));
         sample.buffer += '\0';
     }
     sample.starts.push_back(static_cast<std::uint32_t>(sample.buffer.size()));
     return sample;
+}
+
+std::int64_t code_count(const Vocabulary& vocabulary, std::string_view text) {
+    std::int64_t n = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++n) pos += vocabulary.match(text, pos).second;
+    return n;
 }
 
 // Chooses up to slots groups, one at a time: the adjacent pair of entries that occurs
@@ -98,6 +117,7 @@ Sample training_sample(const std::vector<std::string_view>& texts) {
 // coding only of texts that contain it, so only those are counted again.
 std::vector<std::string> choose_groups(Vocabulary& vocabulary, const Sample& sample, std::size_t slots,
                                        std::size_t space_slots) {
+    const Sample judging = sample_of(sample, JUDGING_BYTES);
     std::vector<std::int64_t> counts(256 * 256, 0);
     auto count_text = [&](std::string_view text, int sign) {
         int previous = -1;
@@ -114,22 +134,48 @@ std::vector<std::string> choose_groups(Vocabulary& vocabulary, const Sample& sam
     std::size_t space_groups = 0;
     std::vector<std::size_t> affected;
     while (groups.size() < slots) {
-        std::size_t best = 0;
-        std::int64_t best_count = 1;  // a pair must occur at least twice
+        // The most frequent pairs are candidates; the one whose group saves the most
+        // codes when the texts holding it are coded again wins (judged on a part
+        // of the sample, to keep large dictionaries quick).
+        constexpr std::size_t CANDIDATES = 8;
+        std::vector<std::pair<std::int64_t, std::size_t>> top;
         std::size_t entries = vocabulary.size();
         for (std::size_t a = 0; a < entries; ++a) {
             const std::string& first = vocabulary.text(static_cast<int>(a));
             if (first[0] == ' ' && space_groups >= space_slots) continue;
             for (std::size_t b = 0; b < entries; ++b) {
                 std::int64_t n = counts[a * 256 + b];
-                if (n <= best_count || first.size() + vocabulary.text(static_cast<int>(b)).size() > 4) continue;
-                best = a * 256 + b;
-                best_count = n;
+                if (n <= 1 || first.size() + vocabulary.text(static_cast<int>(b)).size() > 4) continue;
+                if (top.size() == CANDIDATES && n <= top.back().first) continue;
+                top.emplace_back(n, a * 256 + b);
+                std::sort(top.begin(), top.end(), std::greater<>());
+                if (top.size() > CANDIDATES) top.pop_back();
             }
         }
-        if (best_count <= 1) break;
-        std::string group = vocabulary.text(static_cast<int>(best / 256)) + vocabulary.text(static_cast<int>(best % 256));
-
+        if (top.empty()) break;
+        std::string group;
+        std::int64_t best_saving = 0;
+        for (auto [n, pair] : top) {
+            std::string candidate = vocabulary.text(static_cast<int>(pair / 256)) + vocabulary.text(static_cast<int>(pair % 256));
+            std::int64_t saving = 0;
+            std::size_t last = SIZE_MAX;
+            std::vector<std::size_t> holders;
+            for (std::size_t at = judging.buffer.find(candidate); at != std::string::npos;
+                 at = judging.buffer.find(candidate, at + 1)) {
+                std::size_t text = judging.text_at(at);
+                if (text != last) holders.push_back(text);
+                last = text;
+            }
+            for (std::size_t text : holders) saving += code_count(vocabulary, judging.text(text));
+            vocabulary.add(candidate);
+            for (std::size_t text : holders) saving -= code_count(vocabulary, judging.text(text));
+            vocabulary.remove_last();
+            if (saving > best_saving) {
+                best_saving = saving;
+                group = candidate;
+            }
+        }
+        if (best_saving <= 1) break;
         affected.clear();
         for (std::size_t at = sample.buffer.find(group); at != std::string::npos; at = sample.buffer.find(group, at + 1)) {
             std::size_t text = sample.text_at(at);
@@ -143,6 +189,53 @@ std::vector<std::string> choose_groups(Vocabulary& vocabulary, const Sample& sam
         groups.push_back(std::move(group));
     }
     return groups;
+}
+
+// Improves the chosen groups by exchange: while the most frequent adjacent pair of
+// the coded sample occurs more often than the least used group is used, that group
+// gives its slot to the pair (a group that longer groups made redundant goes first).
+void refine_groups(const std::vector<int>& singles, std::vector<std::string>& groups, const Sample& sample,
+                   std::size_t space_slots) {
+    constexpr int MAX_ROUNDS = 64;
+    for (int round = 0; round < MAX_ROUNDS && !groups.empty(); ++round) {
+        Vocabulary vocabulary;
+        vocabulary.add(" ");
+        for (int b : singles) vocabulary.add(std::string(1, static_cast<char>(b)));
+        const int first_group = static_cast<int>(vocabulary.size());
+        for (const auto& g : groups) vocabulary.add(g);
+
+        std::vector<std::int64_t> counts(256 * 256, 0), usage(256, 0);
+        for (std::size_t i = 0; i < sample.size(); ++i) {
+            std::string_view text = sample.text(i);
+            int previous = -1;
+            for (std::size_t pos = 0; pos < text.size();) {
+                auto [id, length] = vocabulary.match(text, pos);
+                pos += length;
+                if (id >= 0) ++usage[static_cast<std::size_t>(id)];
+                if (previous >= 0 && id >= 0) ++counts[static_cast<std::size_t>(previous) * 256 + static_cast<std::size_t>(id)];
+                previous = id;
+            }
+        }
+        std::size_t weakest = 0;
+        for (std::size_t g = 1; g < groups.size(); ++g)
+            if (usage[first_group + g] < usage[first_group + weakest]) weakest = g;
+        std::size_t space_groups = 0;
+        for (const auto& g : groups) space_groups += g[0] == ' ';
+        if (groups[weakest][0] == ' ') --space_groups;
+
+        std::string best;
+        std::int64_t best_count = usage[first_group + weakest] + 1;
+        for (std::size_t pair = 0; pair < counts.size(); ++pair) {
+            if (counts[pair] <= best_count) continue;
+            std::string text = vocabulary.text(static_cast<int>(pair / 256)) + vocabulary.text(static_cast<int>(pair % 256));
+            if (text.size() > 4 || (text[0] == ' ' && space_groups >= space_slots)) continue;
+            if (std::find(groups.begin(), groups.end(), text) != groups.end()) continue;
+            best = text;
+            best_count = counts[pair];
+        }
+        if (best.empty()) break;
+        groups[weakest] = best;
+    }
 }
 
 }  // namespace
@@ -173,7 +266,9 @@ TableEntries build_table(const std::vector<std::string_view>& texts) {
     Vocabulary vocabulary;
     vocabulary.add(" ");
     for (int b : singles) vocabulary.add(std::string(1, static_cast<char>(b)));
-    std::vector<std::string> groups = choose_groups(vocabulary, training_sample(texts), group_slots, 117);
+    Sample sample = sample_of(texts, TRAINING_BYTES);
+    std::vector<std::string> groups = choose_groups(vocabulary, sample, group_slots, 117);
+    refine_groups(singles, groups, sample, 117);
 
     // Entries that never match fill the slots the text leaves free: the unused
     // bytes alone, then doubled and so on.
