@@ -44,7 +44,7 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
                  "abracadabra\tmagia\n"          // a word longer than five codes
                  + long_head + "\tskipped\n"
                  "zebra\t" + long_translation + "\n"
-                 "tab\ta\\tb\tback\\\\slash\n"
+                 "tab\ta\\tb\tback\\\\slash\t\tlast\n"
                  "\n"
                  "lonely\n");
     auto report = dict_import::import_dictionary(tsv_options(folder, "in.tsv", "test"));
@@ -65,7 +65,7 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
     EXPECT_EQ(back.words[0].translations, (std::vector<std::string>{"magia"}));
     EXPECT_EQ(back.words[3].translations, std::vector<std::string>{});
     EXPECT_EQ(back.words[4].translations, (std::vector<std::string>{"rat\xA2n"}));  // ó in code page 437
-    EXPECT_EQ(back.words[5].translations, (std::vector<std::string>{"a b", "back\\slash"}));
+    EXPECT_EQ(back.words[5].translations, (std::vector<std::string>{"a b", "back\\slash", "", "last"}));
     // The long translation is cut at spaces into pieces of at most 76 characters.
     std::string joined;
     for (auto& piece : back.words[6].translations) {

@@ -16,6 +16,7 @@ TEST(Install, KeepsTheUsersFilesUnlessForced) {
     target.write("DRAVIMOL.INI", "my settings");
     target.write("dravimol.msg", "old messages");
     target.write("ENGSPA.NDX", "my words");  // the user's engspa: all four files stay
+    target.write("dravimol.sbs", "old template");  // the program's, not the user's
 
     auto result = dravimol_dict::install_files(dist.str(), target.str(), false);
     EXPECT_EQ(slurp(target.path() / "DRAVIMOL.INI"), "my settings");
@@ -23,6 +24,7 @@ TEST(Install, KeepsTheUsersFilesUnlessForced) {
     EXPECT_FALSE(std::filesystem::exists(target.path() / "engspa.sfx"));
     EXPECT_EQ(slurp(target.path() / "dravimol.msg"), "new dravimol.msg");
     EXPECT_EQ(slurp(target.path() / "daneng.ndx"), "new daneng.ndx");
+    EXPECT_EQ(slurp(target.path() / "dravimol.sbs"), "new dravimol.sbs");
     EXPECT_EQ(result.kept, (std::vector<std::string>{"dravimol.ini", "engspa.ndx", "engspa.rec", "engspa.sbs", "engspa.sfx"}));
 
     dravimol_dict::install_files(dist.str(), target.str(), true);

@@ -22,7 +22,8 @@ int run_install(const Arguments& arguments) {
     if (!folder) return fail("install: cannot find or make the install folder");
     try {
         InstallResult result = install_files(from, *folder, force);
-        std::cout << "Installed " << result.copied.size() << " files into " << *folder << "\n";
+        std::cout << "Installed " << result.copied.size() << (result.copied.size() == 1 ? " file" : " files")
+                  << " into " << *folder << "\n";
         if (!result.kept.empty()) {
             std::cout << "Kept your own (use --force to replace them):";
             for (const auto& name : result.kept) std::cout << " " << name;

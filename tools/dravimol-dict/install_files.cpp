@@ -27,6 +27,7 @@ bool is_dictionary_file(const std::string& extension) {
 // keys, or any file of the same dictionary.
 bool user_owns(const std::string& folder, const std::string& name) {
     std::string lowered = lower(name);
+    if (lowered == "dravimol.sbs") return false;  // the template for new dictionaries
     if (lowered == "dravimol.ini" || lowered == "dravimol.kys") return dict_import::exists_in_folder(folder, name);
     fs::path path(lowered);
     std::string extension = path.extension().string();

@@ -15,8 +15,8 @@ std::string_view trim(std::string_view text) {
 
 }  // namespace
 
-EntryCollector::EntryCollector(Charset charset, bool keep_words_without_translation)
-    : charset_(charset), converter_(charset), keep_empty_(keep_words_without_translation) {
+EntryCollector::EntryCollector(Charset charset, bool keep_empty)
+    : charset_(charset), converter_(charset), keep_empty_(keep_empty) {
     arena_.reserve(1 << 16);
 }
 
@@ -55,7 +55,7 @@ std::size_t EntryCollector::add_translation(std::string_view translation) {
     if (!in_entry_) return std::string_view::npos;
     if (std::size_t bad = convert(translation); bad != std::string_view::npos) return bad;
     std::string_view text = trim(scratch_);
-    if (text.empty()) return std::string_view::npos;
+    if (text.empty() && !keep_empty_) return std::string_view::npos;
     CollectedWord& word = words_.back();
     if (text.size() <= TEXT_MAX) {
         translations_.push_back(store(text));

@@ -38,7 +38,9 @@ struct ImportCounts {
 
 class EntryCollector {
 public:
-    EntryCollector(Charset charset, bool keep_words_without_translation);
+    // With keep_empty, words without translation and empty translations are kept
+    // (a tsv source holds exactly what a dictionary holds).
+    EntryCollector(Charset charset, bool keep_empty);
 
     // Starts an entry. Returns npos, or the offset of malformed UTF-8 in the headword.
     std::size_t begin_entry(std::string_view headword);
