@@ -135,24 +135,31 @@ TEST(ImportTsv, RussianDictionarySortsInCodePage866AndStoresTheStoredSet) {
 }
 
 TEST(SubstitutionTable, BuiltTableObeysTheRulesAndFastCodingMatchesTheProgram) {
-    std::mt19937 random(5);
-    std::vector<std::string> texts;
-    const std::string letters = "etaoinshrdlu cmwfgypbvkjxqz,.()-'";
-    for (int i = 0; i < 600; ++i) {
-        std::string t;
-        int n = 1 + static_cast<int>(random() % 30);
-        for (int j = 0; j < n; ++j) t += letters[random() % letters.size()];
-        texts.push_back(t);
-    }
-    std::vector<std::string_view> views(texts.begin(), texts.end());
-    dict_import::TableEntries table = dict_import::build_table(views);
-    EXPECT_EQ(dict_import::table_rule_problem(table), "");
-    dict_import::FastEncoder fast(table, 0);
-    for (const std::string& t : texts) {
-        std::string coded;
-        fast.encode(t, coded);
-        ASSERT_EQ(coded, dict_import::encode_word(table, 0, t)) << t;
-        ASSERT_EQ(dict_import::decode_word(table, 0, coded), t);
-        ASSERT_EQ(coded.find('\x2A'), std::string::npos) << "code 42 would end a list";
+    // code page 437 text, and code page 866 text coded through the stored set
+    const std::string latin = "etaoinshrdlu cmwfgypbvkjxqz,.()-'*";
+    const std::string cyrillic = "\xA0\xA1\xA2\xAE\xE0\xE1\xE2\xEF\x80\x9F\xF1 ,.";
+    for (int cyrillic_set : {0, 2}) {
+        const std::string& letters = cyrillic_set ? cyrillic : latin;
+        std::mt19937 random(5);
+        std::vector<std::string> texts, stored;
+        for (int i = 0; i < 600; ++i) {
+            std::string t;
+            int n = 1 + static_cast<int>(random() % 30);
+            for (int j = 0; j < n; ++j) t += letters[random() % letters.size()];
+            texts.push_back(t);
+            for (char& c : t) c = static_cast<char>(dict_import::r_set_to_stored(static_cast<unsigned char>(c)));
+            stored.push_back(cyrillic_set ? t : texts.back());
+        }
+        std::vector<std::string_view> views(stored.begin(), stored.end());
+        dict_import::TableEntries table = dict_import::build_table(views);
+        EXPECT_EQ(dict_import::table_rule_problem(table), "");
+        dict_import::FastEncoder fast(table, cyrillic_set);
+        for (const std::string& t : texts) {
+            std::string coded;
+            fast.encode(t, coded);
+            ASSERT_EQ(coded, dict_import::encode_word(table, cyrillic_set, t)) << t;
+            ASSERT_EQ(dict_import::decode_word(table, cyrillic_set, coded), t);
+            ASSERT_EQ(coded.find('\x2A'), std::string::npos) << "code 42 would end a list";
+        }
     }
 }

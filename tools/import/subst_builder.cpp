@@ -85,6 +85,21 @@ struct Sample {
         return std::string_view(buffer).substr(starts[i], starts[i + 1] - starts[i] - 1);
     }
     std::size_t size() const { return starts.size() - 1; }
+    // Calls found(text) once for each text that holds needle.
+    template <typename Found>
+    void each_holder(const std::string& needle, Found found) const {
+        const char* begin = buffer.data();
+        const char* end = begin + buffer.size();
+        std::size_t last = SIZE_MAX;
+        for (const char* at = begin; at < end;) {
+            const void* hit = memmem(at, static_cast<std::size_t>(end - at), needle.data(), needle.size());
+            if (!hit) break;
+            std::size_t text = text_at(static_cast<std::size_t>(static_cast<const char*>(hit) - begin));
+            if (text != last) found(text);
+            last = text;
+            at = buffer.data() + starts[text + 1];  // on to the next text
+        }
+    }
     std::size_t text_at(std::size_t offset) const {
         return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
     }
@@ -158,14 +173,8 @@ std::vector<std::string> choose_groups(Vocabulary& vocabulary, const Sample& sam
         for (auto [n, pair] : top) {
             std::string candidate = vocabulary.text(static_cast<int>(pair / 256)) + vocabulary.text(static_cast<int>(pair % 256));
             std::int64_t saving = 0;
-            std::size_t last = SIZE_MAX;
             std::vector<std::size_t> holders;
-            for (std::size_t at = judging.buffer.find(candidate); at != std::string::npos;
-                 at = judging.buffer.find(candidate, at + 1)) {
-                std::size_t text = judging.text_at(at);
-                if (text != last) holders.push_back(text);
-                last = text;
-            }
+            judging.each_holder(candidate, [&](std::size_t text) { holders.push_back(text); });
             for (std::size_t text : holders) saving += code_count(vocabulary, judging.text(text));
             vocabulary.add(candidate);
             for (std::size_t text : holders) saving -= code_count(vocabulary, judging.text(text));
@@ -177,10 +186,7 @@ std::vector<std::string> choose_groups(Vocabulary& vocabulary, const Sample& sam
         }
         if (best_saving <= 1) break;
         affected.clear();
-        for (std::size_t at = sample.buffer.find(group); at != std::string::npos; at = sample.buffer.find(group, at + 1)) {
-            std::size_t text = sample.text_at(at);
-            if (affected.empty() || affected.back() != text) affected.push_back(text);
-        }
+        sample.each_holder(group, [&](std::size_t text) { affected.push_back(text); });
         for (std::size_t text : affected) count_text(sample.text(text), -1);
         vocabulary.add(group);
         for (std::size_t text : affected) count_text(sample.text(text), +1);
