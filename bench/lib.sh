@@ -79,10 +79,26 @@ stop_dictd() {
   fi
 }
 
-# The first headword of the source that equals the wanted word, else its first headword.
+# The wanted word when it is a headword of the source, else the first headword made
+# of letters alone.
 pick_present() {
   local tsv=$1 wanted=$2
-  if cut -f1 "$tsv" | grep -qxF "$wanted"; then echo "$wanted"; else head -1 "$tsv" | cut -f1; fi
+  awk -F'\t' -v w="$wanted" '$1 == w { print w; found = 1; exit }
+    !first && $1 ~ /^[A-Za-z]+$/ { first = $1 }
+    END { if (!found) print first }' "$tsv"
+}
+
+# What each program answered for the word, run once before the timing: its exit
+# code (0 found), for sdcv whether it showed the word itself.
+answers() {
+  local dict=$1 word=$2 dir=$work/peers/$1 ours look sdcv dictd
+  "$tool" lookup "$dict" "$word" >/dev/null 2>&1 && ours=found || ours=absent
+  look -df "$word" "$dir/$dict.index" >/dev/null 2>&1 && look=found || look=absent
+  local shown
+  shown=$(sdcv -n -x -2 "$dir/stardict" "$word" 2>/dev/null | grep -cxF -- "-->$word" || true)
+  [[ "$shown" -gt 0 ]] && sdcv=found || sdcv=absent
+  dict -h 127.0.0.1 -p "$port" -d "$dict" "$word" >/dev/null 2>&1 && dictd=found || dictd=absent
+  echo "dravimol $ours, look $look, sdcv $sdcv, dict $dictd"
 }
 
 # Median of one command of a hyperfine CSV, in milliseconds.
@@ -96,7 +112,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 lookup_group() {
   local dict=$1 kind=$2 word=$3
   local dir=$work/peers/$dict csv=$results/lookup-$dict-$kind.csv
-  echo "== look-up, $dict, $kind word '$word'"
+  echo "== look-up, $dict, $kind word '$word': $(answers "$dict" "$word")" | tee -a "$summary"
   hyperfine -N -i --warmup 10 --runs "$runs" --export-csv "$csv" --style basic \
     -n dravimol "$tool lookup $dict $word" \
     -n look "look -df $word $dir/$dict.index" \
