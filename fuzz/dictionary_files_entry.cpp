@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,9 +49,12 @@ std::string sound_table() {
     return text;
 }
 
-// The drive root this process writes its dictionaries to, made once.
+void remove_drive_root();
+
+// The drive root this process writes its dictionaries to, made once and removed at exit.
 const std::string& drive_root() {
-    static const std::string root = [] {
+    // Never destroyed, so the exit handler still finds it.
+    static const std::string& root = *new std::string([] {
         char pattern[] = "/tmp/dravimol-fuzz-XXXXXX";
         const char* made = mkdtemp(pattern);
         if (!made) std::abort();
@@ -59,9 +63,15 @@ const std::string& drive_root() {
         mkdir(folder.c_str(), 0755);
         folder += "/dravimol";
         mkdir(folder.c_str(), 0755);
+        std::atexit(remove_drive_root);
         return path;
-    }();
+    }());
     return root;
+}
+
+void remove_drive_root() {
+    std::error_code ec;
+    std::filesystem::remove_all(drive_root(), ec);
 }
 
 std::string host_path(const char* extension) { return drive_root() + "/c/dravimol/fz." + extension; }
