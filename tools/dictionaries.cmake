@@ -16,12 +16,18 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT DRAVIMOL_SANITIZE)
 else()
   include(ExternalProject)
   set(release_folder ${CMAKE_BINARY_DIR}/release)
+  # Under make, $(MAKE) lets the inner build share the outer build's jobs.
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    set(release_build_command $(MAKE) -C ${release_folder} dravimol-dict)
+  else()
+    set(release_build_command ${CMAKE_COMMAND} --build ${release_folder} --target dravimol-dict)
+  endif()
   ExternalProject_Add(dravimol_dict_release
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${release_folder}
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DDRAVIMOL_SANITIZE=OFF -DDRAVIMOL_TOOLS_ONLY=ON
                -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-    BUILD_COMMAND ${CMAKE_COMMAND} --build ${release_folder} --target dravimol-dict
+    BUILD_COMMAND ${release_build_command}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${release_folder}/dravimol-dict)

@@ -65,29 +65,11 @@ std::string Rig::read_file(std::string_view relative) const {
     return s.str();
 }
 
-// The machine thread: runs the code it is given, then idles like a CPU at the DOS
-// prompt, taking events through the pump so that hooks keep running.
+// The machine thread: idles like a CPU at the DOS prompt, taking events through the
+// pump so that hooks keep running; code handed over by start() runs from the pump.
 void Rig::machine_main() {
     try {
-        while (true) {
-            std::function<void()> code;
-            {
-                std::lock_guard lock(mutex_);
-                code = std::move(pending_code_);
-                pending_code_ = nullptr;
-            }
-            if (code) {
-                try {
-                    code();
-                } catch (const pc::ProgramEnded& ended) {
-                    std::lock_guard lock(mutex_);
-                    exit_code_ = ended.exit_code;
-                }
-                std::lock_guard lock(mutex_);
-                finished_ = true;
-            }
-            pc.wait_event();
-        }
+        while (true) pc.wait_event();
     } catch (const Shutdown&) {
     } catch (...) {
         std::lock_guard lock(mutex_);
@@ -97,17 +79,26 @@ void Rig::machine_main() {
     }
 }
 
-// Started under the lock, so the new thread's first next_event sees machine_ set and
-// knows it runs on the machine thread.
-void Rig::ensure_machine_thread() {
-    std::lock_guard lock(mutex_);
-    if (!machine_.joinable()) {
-        machine_idle_ = false;
-        machine_ = std::thread([this] { machine_main(); });
+// Runs code handed over by start(); a program that ends leaves its exit code.
+void Rig::run_code(std::function<void()> code) {
+    try {
+        code();
+    } catch (const pc::ProgramEnded& ended) {
+        std::lock_guard lock(mutex_);
+        exit_code_ = ended.exit_code;
     }
+    std::lock_guard lock(mutex_);
+    finished_ = true;
 }
 
-void Rig::wait_until_idle(std::unique_lock<std::mutex>& lock) {
+// Starts the machine thread or wakes it, and waits until it idles again. The thread
+// is started under the lock, so its first next_event knows it runs on the machine.
+void Rig::run_machine(std::unique_lock<std::mutex>& lock) {
+    machine_idle_ = false;
+    if (!machine_.joinable())
+        machine_ = std::thread([this] { machine_main(); });
+    else
+        changed_.notify_all();
     changed_.wait(lock, [this] { return machine_idle_; });
     if (failure_) {
         auto failure = failure_;
@@ -118,20 +109,10 @@ void Rig::wait_until_idle(std::unique_lock<std::mutex>& lock) {
 
 void Rig::start(std::function<void()> code) {
     std::unique_lock lock(mutex_);
-    if (failure_) std::rethrow_exception(failure_);
     pending_code_ = std::move(code);
     finished_ = false;
     exit_code_.reset();
-    if (!machine_.joinable()) {
-        lock.unlock();
-        ensure_machine_thread();
-        lock.lock();
-    } else {
-        // The machine idles in the pump: a tick-free wake-up lets it pick up the code.
-        machine_idle_ = false;
-        changed_.notify_all();
-    }
-    wait_until_idle(lock);
+    run_machine(lock);
 }
 
 pc::Event Rig::next_event(pc::Pc&) {
@@ -150,18 +131,12 @@ pc::Event Rig::next_event(pc::Pc&) {
             return e;
         }
         if (pending_code_) {
-            // New code to run from the idle loop: run it as if between two events.
+            // Code to run from the idle loop: it runs as if between two events.
             auto code = std::move(pending_code_);
             pending_code_ = nullptr;
             lock.unlock();
-            try {
-                code();
-            } catch (const pc::ProgramEnded& ended) {
-                std::lock_guard relock(mutex_);
-                exit_code_ = ended.exit_code;
-            }
+            run_code(std::move(code));
             lock.lock();
-            finished_ = true;
             continue;
         }
         machine_idle_ = true;
@@ -174,15 +149,7 @@ pc::Event Rig::next_event(pc::Pc&) {
 void Rig::run_script(const std::vector<pc::Event>& events) {
     std::unique_lock lock(mutex_);
     events_.insert(events_.end(), events.begin(), events.end());
-    if (!machine_.joinable()) {
-        lock.unlock();
-        ensure_machine_thread();
-        lock.lock();
-    } else {
-        machine_idle_ = false;
-        changed_.notify_all();
-    }
-    wait_until_idle(lock);
+    run_machine(lock);
 }
 
 void Rig::press(std::string_view key_name) {

@@ -74,9 +74,9 @@ public:
 
 private:
     void run_script(const std::vector<pc::Event>& events);
-    void ensure_machine_thread();
+    void run_machine(std::unique_lock<std::mutex>& lock);
+    void run_code(std::function<void()> code);
     void machine_main();
-    void wait_until_idle(std::unique_lock<std::mutex>& lock);
 
     std::string root_;
     std::string stdout_;

@@ -22,6 +22,8 @@ std::uint32_t reserve_offset(std::string& file, char filler, const char* name) {
 
 // Every so many texts, the coding is checked against the store's own encode_word.
 constexpr std::size_t CHECK_EVERY = 499;
+constexpr char SFX_FIRST_BYTE = ' ';  // no tail starts at offset 0
+constexpr char REC_FIRST_BYTE = '*';  // offset 0 reads as an empty list
 
 void check_coding(const TableEntries& table, int cyrillic_set, std::string_view text, std::string_view coded,
                   std::size_t& counter) {
@@ -47,8 +49,8 @@ DictionaryImage build_image(const EntryCollector& collected, const WordList& lis
     DictionaryImage image;
     FastEncoder encoder(table, cyrillic_set);
     image.ndx.reserve((list.words.size() + 1) * RECORD_SIZE);
-    image.sfx = " ";
-    image.rec = "*";
+    image.sfx.assign(1, SFX_FIRST_BYTE);
+    image.rec.assign(1, REC_FIRST_BYTE);
     image.sbs = table_file_text(table);
     std::string coded;
     std::size_t counter = 0;
