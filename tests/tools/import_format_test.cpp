@@ -163,3 +163,45 @@ TEST(SubstitutionTable, BuiltTableObeysTheRulesAndFastCodingMatchesTheProgram) {
         }
     }
 }
+
+TEST(SubstitutionTable, LargeTextsStillFillEverySlotWithGroupsTheTextUses) {
+    // Headwords of four syllables and an ending, each followed by its translation, as
+    // an import lists them. Syllable pairs are many and alike, so every slot can take
+    // a group; small training sizes make this text count as a large one.
+    const char* consonants = "bdfklmnr";
+    const char* vowels = "aeio";
+    const char* endings[] = {"ation", "ing", "", "s"};
+    const char* words[] = {"high", "river", "field", "warm",  "water", "stone", "old",  "house",
+                           "new",  "green", "bread", "small", "quick", "cold",  "light", "night"};
+    std::mt19937 random(7);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 1500; ++i) {
+        std::string head;
+        for (int s = 0; s < 4; ++s) head += {consonants[random() % 8], vowels[random() % 4]};
+        texts.push_back(head + endings[random() % 4]);
+        std::string translation = words[random() % 16];
+        if (random() % 2) translation += std::string(" ") + words[random() % 16];
+        texts.push_back(translation);
+    }
+    std::vector<std::string_view> views(texts.begin(), texts.end());
+    std::string letters;
+    for (const std::string& t : texts) letters += t;
+
+    for (auto training : {dict_import::TableTraining{}, dict_import::TableTraining{1u << 20, 1u << 14},
+                          dict_import::TableTraining{1u << 14, 1u << 12}}) {
+        SCOPED_TRACE(std::to_string(training.sample_bytes) + " " + std::to_string(training.judging_bytes));
+        dict_import::TableEntries table = dict_import::build_table(views, training);
+        dict_import::FastEncoder fast(table, 0);
+        std::string coded;
+        for (const std::string& t : texts) fast.encode(t, coded);
+        EXPECT_LT(coded.size(), letters.size() * 42 / 100);
+        std::string unused;
+        for (int code = 1; code <= 255; ++code) {
+            const std::string& entry = table[static_cast<std::size_t>(code)];
+            bool own_slot_of_a_character = entry.size() == 1 && letters.find(entry) != std::string::npos;
+            if (code == dict_import::LIST_END_CODE || own_slot_of_a_character) continue;
+            if (coded.find(static_cast<char>(code)) == std::string::npos) unused += " " + std::to_string(code);
+        }
+        EXPECT_EQ(unused, "") << "entries that the text never uses";
+    }
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,15 @@ namespace dict_import {
 
 constexpr int LIST_END_CODE = 0x2A;
 
+// How much text the builder learns from: large texts are sampled, and candidate
+// groups are judged on a part of the sample.
+struct TableTraining {
+    std::size_t sample_bytes = 1u << 20;
+    std::size_t judging_bytes = 1u << 18;
+};
+
 // Builds a table for texts in the stored character set.
-TableEntries build_table(const std::vector<std::string_view>& texts);
+TableEntries build_table(const std::vector<std::string_view>& texts, const TableTraining& training = {});
 
 // Codes exactly as the program's encode_word does (first matching entry in table
 // order), with the candidates of each first byte listed ahead of time.
