@@ -56,10 +56,7 @@ std::vector<IndexEntry> read_index(const std::string& path, std::size_t text_siz
     std::size_t line_number = 0;
     while (!rest.empty()) {
         ++line_number;
-        std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = take_line(rest);
         if (line.empty()) continue;
         std::size_t tab1 = line.find('\t');
         std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);

@@ -58,4 +58,12 @@ std::string read_maybe_compressed(const std::string& path) {
 
 std::string place(const std::string& path, std::size_t line) { return path + " line " + std::to_string(line); }
 
+std::string_view take_line(std::string_view& rest) {
+    std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
 }  // namespace dict_import

@@ -46,10 +46,7 @@ void read_tsv(const std::string& path, EntryCollector& out) {
     };
     while (!rest.empty()) {
         ++line_number;
-        std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = take_line(rest);
         if (line.empty()) continue;
         std::size_t field_end = line.find('\t');
         bool first = true;
