@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/dictionary_selection.h"
 #include "dictionary/dictionary_check.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/index_search.h"
@@ -120,13 +121,7 @@ Input split(const std::uint8_t* data, std::size_t size) {
     return input;
 }
 
-void set_paths(Program& p) {
-    auto& files = p.config.files;
-    std::strcpy(files.ndx_path.data(), "c:\\dravimol\\fz.ndx");
-    std::strcpy(files.sfx_path.data(), "c:\\dravimol\\fz.sfx");
-    std::strcpy(files.rec_path.data(), "c:\\dravimol\\fz.rec");
-    std::strcpy(files.sbs_path.data(), "c:\\dravimol\\fz.sbs");
-}
+void set_paths(Program& p) { config::set_data_paths(p.config.files, "c:\\dravimol\\fz"); }
 
 // Reads every page of the list at offset that the picker could reach.
 void read_list(Program& p, std::uint32_t offset) {

@@ -68,13 +68,18 @@ void select_dictionary(Program& p, const char* name, Selection by) {
     }
 
     FileSet& f = c.files;
-    set_slot(f.ndx_path, dict_base + ".ndx");
-    set_slot(f.rec_path, dict_base + ".rec");
-    set_slot(f.sfx_path, dict_base + ".sfx");
-    set_slot(f.sbs_path, dict_base + ".sbs");
+    set_data_paths(f, dict_base);
     Extensions ext = extensions_for(c.language_id, c.cyrillic_set);
     set_slot(f.font_path, dict_base + std::string(ext.font));
     set_slot(f.grammar_path, dict_base + std::string(ext.grammar));
+}
+
+void set_data_paths(FileSet& files, std::string_view dict_base) {
+    std::string base(dict_base);
+    set_slot(files.ndx_path, base + ".ndx");
+    set_slot(files.rec_path, base + ".rec");
+    set_slot(files.sfx_path, base + ".sfx");
+    set_slot(files.sbs_path, base + ".sbs");
 }
 
 void trim_blanks(char* text) {

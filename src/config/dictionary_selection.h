@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "config/config_state.h"
 
 struct Program;
 
@@ -25,6 +28,10 @@ enum class Selection { start_up, setup_step };
 
 // Makes the named dictionary (trailing blanks already removed) the active one.
 void select_dictionary(Program& p, const char* name, Selection by = Selection::start_up);
+
+// Points the four data-file slots (.ndx .rec .sfx .sbs) at dict_base, a DOS path
+// without extension such as "c:\\dravimol\\engspa".
+void set_data_paths(FileSet& files, std::string_view dict_base);
 
 // Removes the trailing blanks of a zero-terminated text in place.
 void trim_blanks(char* text);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/dictionary_selection.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/index_search.h"
 #include "dictionary/translation_lists.h"
@@ -46,13 +47,7 @@ std::string codes(std::initializer_list<int> list) {
     return out;
 }
 
-void set_paths(Program& p) {
-    auto& files = p.config.files;
-    std::strcpy(files.ndx_path.data(), "c:\\dravimol\\test.ndx");
-    std::strcpy(files.sfx_path.data(), "c:\\dravimol\\test.sfx");
-    std::strcpy(files.rec_path.data(), "c:\\dravimol\\test.rec");
-    std::strcpy(files.sbs_path.data(), "c:\\dravimol\\test.sbs");
-}
+void set_paths(Program& p) { config::set_data_paths(p.config.files, "c:\\dravimol\\test"); }
 
 Dict::Dict(const std::map<int, std::string>& table, std::int16_t cyrillic_set) {
     set_paths(p);

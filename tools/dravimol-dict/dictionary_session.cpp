@@ -10,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "config/dictionary_selection.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/word_coding.h"
 #include "dictionary_folder.h"
@@ -103,15 +104,12 @@ bool DictionarySession::open() {
     converter_ = std::make_unique<dict_import::TextConverter>(charset);
     config::Config& config = program_->config;
     config.cyrillic_set = static_cast<std::int16_t>(dict_import::cyrillic_set_of(charset));
-    std::string base = dos_folder + name_ + ".";
-    if (base.size() + 3 >= static_cast<std::size_t>(config::PATH_SLOT_SIZE)) {
+    std::string base = dos_folder + name_;
+    if (base.size() + 4 >= static_cast<std::size_t>(config::PATH_SLOT_SIZE)) {
         error_ = "the path of " + name_ + " is too long for the program";
         return false;
     }
-    std::strcpy(config.files.ndx_path.data(), (base + "ndx").c_str());
-    std::strcpy(config.files.sfx_path.data(), (base + "sfx").c_str());
-    std::strcpy(config.files.rec_path.data(), (base + "rec").c_str());
-    std::strcpy(config.files.sbs_path.data(), (base + "sbs").c_str());
+    config::set_data_paths(config.files, base);
     if (!dictionary::load_subst_table(*program_)) {
         error_ = "cannot read " + name_ + ".sbs";
         return false;
