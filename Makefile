@@ -1,31 +1,42 @@
 # The two commands of the README: `make run` and `make test`.
-BUILD ?= build
+#   make        the user build in build/: optimised dravimol, dravimol-dict, the distribution
+#   make test   that, then the sanitised test build in build/dev, and every test
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all setup build run test bench clean
+.PHONY: all setup build dev run test bench clean
 
 all: build
 
 setup:
 	@scripts/setup
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Debug
+# configure PRESET FOLDER: configures once; a folder left by another generator is remade.
+define configure
+	@if [ -f $(2)/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(2)/CMakeCache.txt; then \
+	  echo "$(2) was configured with another generator: configuring it afresh"; rm -rf $(2); fi
+	@[ -f $(2)/CMakeCache.txt ] || cmake --preset $(1) >/dev/null
+endef
 
-build: setup $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+build: setup
+	$(call configure,user,build)
+	@cmake --build --preset user -j $(JOBS)
+
+dev: build
+	$(call configure,dev,build/dev)
+	@cmake --build --preset dev -j $(JOBS)
 
 # Installs the delivered data into the drive root unless a drive holds dravimol.ini.
 run: build
-	@scripts/install-if-missing $(BUILD)
-	$(BUILD)/dravimol
+	@scripts/install-if-missing build
+	build/dravimol
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test: dev
+	@ctest --preset dev -j $(JOBS)
 
 bench:
 	@scripts/setup --bench
 	bench/run
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build

@@ -1,39 +1,19 @@
-# The delivered dictionaries in ${CMAKE_BINARY_DIR}/dist/dravimol.
+# The delivered dictionaries in the distribution folder, imported from Debian's
+# FreeDict packages by this build's own dravimol-dict (an optimised one: this file is
+# part of the user build only).
 #
-# Importing deu-eng takes a while, so the copy of dravimol-dict that builds them is
-# an optimised one without sanitizers: unless this build is already such a build,
-# the same sources are configured a second time under build/release (Release,
-# DRAVIMOL_SANITIZE off, tools only) and only dravimol-dict is built there. That
-# build runs every time but relinks only when a source changed, and the
-# dictionaries depend on its executable and on the FreeDict files, so they are
-# imported again only when one of those changed.
-set(dist_folder ${CMAKE_BINARY_DIR}/dist/dravimol)
+# A dictionary is imported again only when its FreeDict files or the code the import
+# runs change: the rule depends on those sources, not on the executable, which also
+# relinks when an unrelated library (the screen, say) changes.
+set(dist_folder ${DRAVIMOL_DIST}/dravimol)
 set(freedict_folder /usr/share/dictd)
 
-if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT DRAVIMOL_SANITIZE)
-  set(importer $<TARGET_FILE:dravimol-dict>)
-  set(importer_target dravimol-dict)
-else()
-  include(ExternalProject)
-  set(release_folder ${CMAKE_BINARY_DIR}/release)
-  # Under make, $(MAKE) lets the inner build share the outer build's jobs.
-  if(CMAKE_GENERATOR MATCHES "Makefiles")
-    set(release_build_command $(MAKE) -C ${release_folder} dravimol-dict)
-  else()
-    set(release_build_command ${CMAKE_COMMAND} --build ${release_folder} --target dravimol-dict)
-  endif()
-  ExternalProject_Add(dravimol_dict_release
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
-    BINARY_DIR ${release_folder}
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DDRAVIMOL_SANITIZE=OFF -DDRAVIMOL_TOOLS_ONLY=ON
-               -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-    BUILD_COMMAND ${release_build_command}
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${release_folder}/dravimol-dict)
-  set(importer ${release_folder}/dravimol-dict)
-  set(importer_target dravimol_dict_release)
-endif()
+file(GLOB_RECURSE import_code CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/tools/import/*.cpp ${PROJECT_SOURCE_DIR}/tools/import/*.h
+  ${PROJECT_SOURCE_DIR}/tools/dravimol-dict/*.cpp ${PROJECT_SOURCE_DIR}/tools/dravimol-dict/*.h
+  ${PROJECT_SOURCE_DIR}/src/dictionary/*.cpp ${PROJECT_SOURCE_DIR}/src/dictionary/*.h
+  ${PROJECT_SOURCE_DIR}/src/config/*.cpp ${PROJECT_SOURCE_DIR}/src/config/*.h
+  ${PROJECT_SOURCE_DIR}/src/pc/*.cpp ${PROJECT_SOURCE_DIR}/src/pc/*.h)
 
 set(dictionary_outputs)
 
@@ -51,8 +31,8 @@ function(add_delivered_dictionary name pair)
   endforeach()
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dist_folder}
-    COMMAND ${importer} import --from dictd ${index} --name ${name} --dir ${dist_folder} --force ${ARGN}
-    DEPENDS ${importer} ${importer_target} ${index} ${text}
+    COMMAND $<TARGET_FILE:dravimol-dict> import --from dictd ${index} --name ${name} --dir ${dist_folder} --force ${ARGN}
+    DEPENDS ${import_code} ${index} ${text}
     COMMENT "Importing the ${name} dictionary from FreeDict ${pair}"
     VERBATIM)
   set(dictionary_outputs ${dictionary_outputs} ${outputs} PARENT_SCOPE)
@@ -69,13 +49,12 @@ add_delivered_dictionary(ruseng eng-rus --reverse)
 set(template_source ${PROJECT_SOURCE_DIR}/data/dictionaries/dravimol.sbs.txt)
 add_custom_command(OUTPUT ${dist_folder}/dravimol.sbs
   COMMAND ${CMAKE_COMMAND} -E make_directory ${dist_folder}
-  COMMAND ${importer} table ${template_source} ${dist_folder}/dravimol.sbs
-  DEPENDS ${importer} ${importer_target} ${template_source}
+  COMMAND $<TARGET_FILE:dravimol-dict> table ${template_source} ${dist_folder}/dravimol.sbs
+  DEPENDS ${import_code} ${template_source}
   COMMENT "Building the template substitution table dravimol.sbs"
   VERBATIM)
 list(APPEND dictionary_outputs ${dist_folder}/dravimol.sbs)
 
 add_custom_target(dictionaries ALL DEPENDS ${dictionary_outputs})
-if(TARGET dist)
-  add_dependencies(dist dictionaries)
-endif()
+add_dependencies(dictionaries dravimol-dict)
+add_dependencies(dist dictionaries)

@@ -24,6 +24,9 @@ struct SelectionCase {
     const char* grammar_path;
 };
 
+// Keeps the test names CTest lists short and the same from run to run.
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << '"' << c.name << "\" set " << c.charset_field[0]; }
+
 class SelectDictionary : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(SelectDictionary, SetsLanguageCharacterSetAndPaths) {

@@ -14,6 +14,9 @@ struct DriveCase {
     char expected_drive;
 };
 
+// Keeps the test names CTest lists short and the same from run to run.
+void PrintTo(const DriveCase& c, std::ostream* out) { *out << c.ini_folder; }
+
 class InstallDrive : public testing::TestWithParam<DriveCase> {};
 
 TEST_P(InstallDrive, FindsTheFirstDriveFromCThatHoldsTheSettings) {
