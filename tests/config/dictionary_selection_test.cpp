@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"RusEng", "0  ", 4, 0, "c:\\dravimol\\RusEng.rch", "c:\\dravimol\\RusEng.rgr"},
         SelectionCase{"rusengx", "1  ", 6, 0, "c:\\dravimol\\rusengx.chr", "c:\\dravimol\\rusengx.grm"},
         SelectionCase{"", "1  ", 6, 0, "c:\\dravimol\\.chr", "c:\\dravimol\\.grm"}),
-    [](const testing::TestParamInfo<SelectionCase>& info) {
-        return "n" + std::to_string(info.index) + "_" + (*info.param.name ? info.param.name : "empty");
+    [](const testing::TestParamInfo<SelectionCase>& param_info) {
+        return "n" + std::to_string(param_info.index) + "_" + (*param_info.param.name ? param_info.param.name : "empty");
     });
 
 TEST(SelectDictionary, EightCharacterNameFillsTheSlotsExactly) {

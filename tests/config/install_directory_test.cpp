@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Drives, InstallDrive,
                          testing::Values(DriveCase{"c/dravimol", 'c'},       // first attempt
                                          DriveCase{"d/DRAVIMOL", 'd'},       // any letter case
                                          DriveCase{"z/dravimol", 'z'}),      // 24th attempt
-                         [](const testing::TestParamInfo<DriveCase>& info) {
-                             return std::string("drive_") + info.param.expected_drive + "_" + std::to_string(info.index);
+                         [](const testing::TestParamInfo<DriveCase>& param_info) {
+                             return std::string("drive_") + param_info.param.expected_drive + "_" + std::to_string(param_info.index);
                          });
 
 TEST(InstallDrive, DriveCWinsOverLaterDrives) {
