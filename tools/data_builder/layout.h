@@ -1,9 +1,11 @@
-// The fixed layouts of the delivered settings and message files, built from their
-// readable sources. Errors are reported as std::runtime_error with the source line.
+// The fixed layouts of the delivered settings, message, help and grammar files, built
+// from their readable sources. Errors are reported as std::runtime_error with the source line.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "page_charset.h"
 
 namespace data_builder {
 
@@ -18,5 +20,14 @@ std::string build_settings(std::string_view source);
 // of code page 437); "#" lines and empty lines are comments. One 82-byte record per
 // number from 1 to the highest given (at least 101); numbers not given are blank.
 std::string build_messages(std::string_view source);
+
+// A help or grammar file from its source (see page_source.h): pages of 12 lines of
+// 78 characters with CR LF, 960 bytes each. A reference is written {WORD->name}:
+// WORD, two or more capitals, goes into the file followed by the page code of the
+// page called name; a blank after the reference becomes that page code, so the text
+// reads on as written. Every page is read back as the viewer reads it, and any
+// difference from what the source meant (a run of capitals that would be taken for
+// a reference, for one) fails the build.
+std::string build_pages(std::string_view source, PageCharset charset);
 
 }  // namespace data_builder

@@ -2,9 +2,11 @@
 // their fixed layouts.
 //   dravimol-data-builder settings SOURCE OUTPUT
 //   dravimol-data-builder messages SOURCE OUTPUT
+//   dravimol-data-builder pages-cp437|pages-croatian|pages-cp866|pages-cyrillic-stored SOURCE OUTPUT
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -26,11 +28,21 @@ void write_file(const std::string& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+// The character set of a help or grammar file by the builder's kind.
+std::optional<data_builder::PageCharset> page_charset(const std::string& kind) {
+    using data_builder::PageCharset;
+    if (kind == "pages-cp437") return PageCharset::cp437;
+    if (kind == "pages-croatian") return PageCharset::croatian;
+    if (kind == "pages-cp866") return PageCharset::cp866;
+    if (kind == "pages-cyrillic-stored") return PageCharset::cyrillic_stored;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: dravimol-data-builder settings|messages SOURCE OUTPUT\n";
+        std::cerr << "usage: dravimol-data-builder settings|messages|pages-CHARSET SOURCE OUTPUT\n";
         return 2;
     }
     std::string kind = argv[1];
@@ -40,6 +52,8 @@ int main(int argc, char** argv) {
             write_file(argv[3], data_builder::build_settings(source));
         } else if (kind == "messages") {
             write_file(argv[3], data_builder::build_messages(source));
+        } else if (auto charset = page_charset(kind)) {
+            write_file(argv[3], data_builder::build_pages(source, *charset));
         } else {
             std::cerr << "unknown kind: " << kind << "\n";
             return 2;
