@@ -48,8 +48,8 @@ TEST_P(DeliveredPages, EveryPageReadsBackAndEveryReferenceLeadsToAPage) {
 INSTANTIATE_TEST_SUITE_P(Files, DeliveredPages,
                          testing::Values("dravimol.hlp", "daneng.grm", "engspa.grm", "gereng.grm", "poreng.grm",
                                          "croeng.grm", "ruseng.cgr", "ruseng.rgr"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
+                         [](const testing::TestParamInfo<const char*>& param_info) {
+                             std::string name = param_info.param;
                              name[name.find('.')] = '_';
                              return name;
                          });

@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {x76 + "yz9", "next"}, {x76 + "y9", "", "next"}, {}},
         LineCase{"CR takes no position", {"a\r\rb AB\r7"}, {"ab AB"}, {{1, 4, 5, 7}}},
         LineCase{"Ctrl-Z ends the file", {"ab\x1A" "cd", "ef"}, {"ab", "", ""}, {}}),
-    [](const testing::TestParamInfo<LineCase>& info) {
+    [](const testing::TestParamInfo<LineCase>& param_info) {
         std::string name;
-        for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        for (char ch : std::string(param_info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
 
