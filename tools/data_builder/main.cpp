@@ -2,6 +2,7 @@
 // their fixed layouts.
 //   dravimol-data-builder settings SOURCE OUTPUT
 //   dravimol-data-builder messages SOURCE OUTPUT
+//   dravimol-data-builder cyrillic-set-1|cyrillic-set-2 CP866_8X16_FONT OUTPUT
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,7 +31,7 @@ void write_file(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: dravimol-data-builder settings|messages SOURCE OUTPUT\n";
+        std::cerr << "usage: dravimol-data-builder settings|messages|cyrillic-set-1|cyrillic-set-2 SOURCE OUTPUT\n";
         return 2;
     }
     std::string kind = argv[1];
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
             write_file(argv[3], data_builder::build_settings(source));
         } else if (kind == "messages") {
             write_file(argv[3], data_builder::build_messages(source));
+        } else if (kind == "cyrillic-set-1") {
+            write_file(argv[3], data_builder::build_character_file(source, data_builder::CyrillicSet::stored));
+        } else if (kind == "cyrillic-set-2") {
+            write_file(argv[3], data_builder::build_character_file(source, data_builder::CyrillicSet::code_page_866));
         } else {
             std::cerr << "unknown kind: " << kind << "\n";
             return 2;
