@@ -32,6 +32,7 @@ constexpr std::uint8_t LOAD_USER_FONT = 0x00;  // ES:BP glyphs, CX count, DX fir
 constexpr std::uint8_t LOAD_ROM_8X14 = 0x01;
 constexpr std::uint8_t LOAD_ROM_8X8 = 0x02;
 constexpr std::uint8_t LOAD_ROM_8X16 = 0x04;
+constexpr std::uint8_t LOAD_USER_FONT_SET_HEIGHT = 0x10;
 constexpr std::uint8_t LOAD_ROM_8X14_SET_HEIGHT = 0x11;  // 10h to 14h: as 00h to 04h, and the
 constexpr std::uint8_t LOAD_ROM_8X8_SET_HEIGHT = 0x12;   // character height becomes the
 constexpr std::uint8_t LOAD_ROM_8X16_SET_HEIGHT = 0x14;  // font's
@@ -55,6 +56,10 @@ struct FontInformation {
 void load_user_font(Pc& pc, std::span<const std::uint8_t> bitmaps, int count, int first,  // function 1100h
                     int rows);
 void load_rom_font(Pc& pc, std::uint8_t function);             // functions 1101h to 1114h
+// Changes the character height as an application does: the ROM font of that height
+// (1114h, 1111h, 1112h), or for another height the 8x8 ROM font and no user glyphs
+// with the height in BH (1102h, 1110h).
+void set_character_height(Pc& pc, int rows);
 FontInformation font_information(Pc& pc, std::uint8_t table);  // function 1130h
 
 // INT 16h

@@ -128,6 +128,21 @@ void load_rom_font(Pc& pc, std::uint8_t function) {
     pc.interrupt(0x10, r);
 }
 
+void set_character_height(Pc& pc, int rows) {
+    switch (rows) {
+        case 16: load_rom_font(pc, LOAD_ROM_8X16_SET_HEIGHT); return;
+        case 14: load_rom_font(pc, LOAD_ROM_8X14_SET_HEIGHT); return;
+        case 8: load_rom_font(pc, LOAD_ROM_8X8_SET_HEIGHT); return;
+        default: break;
+    }
+    load_rom_font(pc, LOAD_ROM_8X8);
+    Registers r;
+    r.set_ah(0x11);
+    r.set_al(LOAD_USER_FONT_SET_HEIGHT);
+    r.set_bh(static_cast<std::uint8_t>(rows));
+    pc.interrupt(0x10, r);
+}
+
 FontInformation font_information(Pc& pc, std::uint8_t table) {
     Registers r;
     r.set_ah(0x11);

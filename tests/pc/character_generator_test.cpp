@@ -66,6 +66,17 @@ TEST(CharacterGenerator, RomFontsLoadWholeAndSetTheHeightOnlyWhenAsked) {
     }
 }
 
+TEST(CharacterGenerator, AHeightWithoutARomFontShowsThe8LineFontOverBlankLines) {
+    rig::Rig rig(rig::Drive::empty);
+    pc::bios::set_character_height(rig.pc, 10);
+    EXPECT_EQ(rig.pc.characters.height(), 10);
+    EXPECT_EQ(rig.pc.memory.read_byte(pc::BDA_CHARACTER_HEIGHT), 10);
+    Bytes expected = rom(8, 'A');
+    expected.resize(10, 0);
+    EXPECT_EQ(rows_of(rig.pc.characters.glyph('A')), expected);
+    EXPECT_EQ(rig.pc.characters.character('A'), pc::UNKNOWN_GLYPH);  // no font of 10 lines is known
+}
+
 TEST(CharacterGenerator, UserGlyphsReplaceOnlyTheirCodesInBlockZero) {
     rig::Rig rig(rig::Drive::empty);
     Bytes two_glyphs(32);
@@ -147,8 +158,7 @@ TEST(CharacterGenerator, ALoadedGlyphShowsTheCharacterWhoseGlyphItIs) {
     };
     for (const auto& c : cases) {
         rig::Rig rig(rig::Drive::empty);
-        if (c.height == 14) pc::bios::load_rom_font(rig.pc, pc::bios::LOAD_ROM_8X14_SET_HEIGHT);
-        if (c.height == 8) pc::bios::load_rom_font(rig.pc, pc::bios::LOAD_ROM_8X8_SET_HEIGHT);
+        pc::bios::set_character_height(rig.pc, c.height);
         load(rig, c.code, c.glyph);
         EXPECT_EQ(rig.pc.characters.character(c.code), c.shown) << c.what;
     }

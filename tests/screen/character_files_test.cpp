@@ -30,21 +30,13 @@ constexpr LetterCase LETTERS[] = {
     {"ruseng.rch", 0xEF, U'я'}, {"ruseng.rch", 0xF1, U'ё'},
 };
 
-void set_height(rig::Rig& rig, int height) {
-    switch (height) {
-        case 14: pc::bios::load_rom_font(rig.pc, pc::bios::LOAD_ROM_8X14_SET_HEIGHT); break;
-        case 8: pc::bios::load_rom_font(rig.pc, pc::bios::LOAD_ROM_8X8_SET_HEIGHT); break;
-        default: break;
-    }
-}
-
 std::string dos_path(const char* file) { return std::string("c:\\dravimol\\") + file; }
 
 TEST(CharacterFiles, ShowTheLettersOfTheirSetAtEveryHeight) {
     for (int height : {16, 14, 8}) {
         for (const char* file : {"ruseng.cch", "ruseng.rch"}) {
             rig::Rig rig;
-            set_height(rig, height);
+            pc::bios::set_character_height(rig.pc, height);
             screen::load_font(rig.program, screen::FONT_CHARACTERS, dos_path(file).c_str());
             for (const auto& c : LETTERS) {
                 if (std::string(c.file) != file) continue;

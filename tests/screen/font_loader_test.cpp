@@ -49,21 +49,8 @@ std::string test_file(int count) {
 
 Bytes rows_of(std::span<const std::uint8_t> glyph) { return {glyph.begin(), glyph.end()}; }
 
-// Sets the character height the way an application does: a ROM font that sets it, or
-// for other heights a user font of no glyphs that sets it.
 void set_height(rig::Rig& rig, int height) {
-    pc::Registers r;
-    r.set_ah(0x11);
-    switch (height) {
-        case 16: r.set_al(pc::bios::LOAD_ROM_8X16_SET_HEIGHT); break;
-        case 14: r.set_al(pc::bios::LOAD_ROM_8X14_SET_HEIGHT); break;
-        case 8: r.set_al(pc::bios::LOAD_ROM_8X8_SET_HEIGHT); break;
-        default:
-            r.set_al(0x10);  // no user glyphs, and the height of BH
-            r.set_bh(static_cast<std::uint8_t>(height));
-            break;
-    }
-    rig.pc.interrupt(0x10, r);
+    pc::bios::set_character_height(rig.pc, height);
     ASSERT_EQ(screen::get_font_height(rig.program), height);
 }
 
