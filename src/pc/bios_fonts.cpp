@@ -103,28 +103,33 @@ void character_generator_service(Pc& pc, Registers& r) {
 }
 
 namespace bios {
+namespace {
+
+// The registers of a character generator call on block 0 (BL = 0).
+Registers font_call(std::uint8_t function, int bh = 0) {
+    Registers r;
+    r.set_ah(0x11);
+    r.set_al(function);
+    r.set_bh(static_cast<std::uint8_t>(bh));
+    return r;
+}
+
+}  // namespace
 
 void load_user_font(Pc& pc, std::span<const std::uint8_t> bitmaps, int count, int first, int rows) {
     FarPtr buffer{CALL_BUFFER_SEGMENT, 0};
     std::size_t size = std::min<std::size_t>(bitmaps.size(), CALL_BUFFER_SIZE);
     for (std::size_t i = 0; i < size; ++i) pc.memory.write_byte(buffer.linear() + static_cast<std::uint32_t>(i), bitmaps[i]);
-    Registers r;
-    r.set_ah(0x11);
-    r.set_al(LOAD_USER_FONT);
+    Registers r = font_call(LOAD_USER_FONT, rows);
     r.es = buffer.segment;
     r.bp = buffer.offset;
     r.cx = static_cast<std::uint16_t>(count);
     r.dx = static_cast<std::uint16_t>(first);
-    r.set_bl(0);
-    r.set_bh(static_cast<std::uint8_t>(rows));
     pc.interrupt(0x10, r);
 }
 
 void load_rom_font(Pc& pc, std::uint8_t function) {
-    Registers r;
-    r.set_ah(0x11);
-    r.set_al(function);
-    r.set_bl(0);
+    Registers r = font_call(function);
     pc.interrupt(0x10, r);
 }
 
@@ -136,18 +141,12 @@ void set_character_height(Pc& pc, int rows) {
         default: break;
     }
     load_rom_font(pc, LOAD_ROM_8X8);
-    Registers r;
-    r.set_ah(0x11);
-    r.set_al(LOAD_USER_FONT_SET_HEIGHT);
-    r.set_bh(static_cast<std::uint8_t>(rows));
+    Registers r = font_call(LOAD_USER_FONT_SET_HEIGHT, rows);
     pc.interrupt(0x10, r);
 }
 
 FontInformation font_information(Pc& pc, std::uint8_t table) {
-    Registers r;
-    r.set_ah(0x11);
-    r.set_al(FONT_INFORMATION);
-    r.set_bh(table);
+    Registers r = font_call(FONT_INFORMATION, table);
     pc.interrupt(0x10, r);
     return {r.cx, r.dl(), FarPtr{r.es, r.bp}};
 }
