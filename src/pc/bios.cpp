@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "pc/bios_calls.h"
+#include "pc/bios_fonts.h"
 #include "pc/keyboard_ring.h"
 
 namespace pc {
@@ -103,6 +104,7 @@ void video_service(Pc& pc, Registers& r) {
             break;
         }
         case 0x0E: teletype_output(pc, r.al()); break;
+        case 0x11: character_generator_service(pc, r); break;
         case 0x0F:
             r.set_al(pc.video_mode());
             r.set_ah(SCREEN_COLUMNS);
@@ -206,6 +208,7 @@ void Pc::install_bios() {
         place_code(address, e.handler);
         set_vector(e.vector, address);
     }
+    install_video_rom(*this);
 }
 
 namespace bios {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "pc/pc.h"
@@ -25,6 +26,41 @@ void scroll_down(Pc& pc, int lines, std::uint8_t attr, int top, int left, // fun
                  int bottom, int right);
 void write_char_attr(Pc& pc, std::uint8_t ch, std::uint8_t attr, int count);  // function 09h
 void teletype(Pc& pc, std::uint8_t ch);                                   // function 0Eh
+
+// INT 10h function 11h: the character generator, block 0. AL of the functions:
+constexpr std::uint8_t LOAD_USER_FONT = 0x00;  // ES:BP glyphs, CX count, DX first code, BH rows
+constexpr std::uint8_t LOAD_ROM_8X14 = 0x01;
+constexpr std::uint8_t LOAD_ROM_8X8 = 0x02;
+constexpr std::uint8_t LOAD_ROM_8X16 = 0x04;
+constexpr std::uint8_t LOAD_USER_FONT_SET_HEIGHT = 0x10;
+constexpr std::uint8_t LOAD_ROM_8X14_SET_HEIGHT = 0x11;  // 10h to 14h: as 00h to 04h, and the
+constexpr std::uint8_t LOAD_ROM_8X8_SET_HEIGHT = 0x12;   // character height becomes the
+constexpr std::uint8_t LOAD_ROM_8X16_SET_HEIGHT = 0x14;  // font's
+constexpr std::uint8_t FONT_INFORMATION = 0x30;
+// BH of function 1130h: the table whose address it returns.
+constexpr std::uint8_t FONT_VECTOR_1FH = 0x00;
+constexpr std::uint8_t FONT_VECTOR_43H = 0x01;
+constexpr std::uint8_t FONT_ROM_8X14 = 0x02;
+constexpr std::uint8_t FONT_ROM_8X8 = 0x03;
+constexpr std::uint8_t FONT_ROM_8X8_UPPER = 0x04;
+constexpr std::uint8_t FONT_ALTERNATE_9X14 = 0x05;
+constexpr std::uint8_t FONT_ROM_8X16 = 0x06;
+constexpr std::uint8_t FONT_ALTERNATE_9X16 = 0x07;
+
+struct FontInformation {
+    int bytes_per_character = 0;  // CX: the character height
+    int last_row = 0;             // DL: rows on the screen less one
+    FarPtr table;                 // ES:BP
+};
+
+void load_user_font(Pc& pc, std::span<const std::uint8_t> bitmaps, int count, int first,  // function 1100h
+                    int rows);
+void load_rom_font(Pc& pc, std::uint8_t function);             // functions 1101h to 1114h
+// Changes the character height as an application does: the ROM font of that height
+// (1114h, 1111h, 1112h), or for another height the 8x8 ROM font and no user glyphs
+// with the height in BH (1102h, 1110h).
+void set_character_height(Pc& pc, int rows);
+FontInformation font_information(Pc& pc, std::uint8_t table);  // function 1130h
 
 // INT 16h
 KeyCode read_key(Pc& pc);                      // function 00h: waits through the event pump

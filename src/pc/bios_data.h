@@ -46,6 +46,7 @@ constexpr std::uint8_t MONO_VIDEO_MODE = 7;
 constexpr std::uint8_t COLOUR_TEXT_MODE = 3;
 constexpr int SCREEN_ROWS = 25;
 constexpr int SCREEN_COLUMNS = 80;
+constexpr int VGA_CHARACTER_HEIGHT = 16;  // scan lines per character after a mode set
 constexpr std::uint32_t PAGE_BYTES = SCREEN_ROWS * SCREEN_COLUMNS * 2;  // 4000
 
 // Where DOS keeps its busy flag in this machine.
@@ -54,5 +55,18 @@ constexpr std::uint16_t INDOS_OFFSET = 0x0100;
 
 // Where the BIOS's own interrupt handlers live.
 constexpr std::uint16_t ROM_BIOS_SEGMENT = 0xF000;
+
+// The video BIOS ROM: the ROM fonts that INT 10h function 1130h points at, and an
+// empty table of 9-dot replacement glyphs.
+constexpr std::uint16_t VIDEO_ROM_SEGMENT = 0xC000;
+constexpr std::uint16_t NO_ALTERNATE_GLYPHS_OFFSET = 0x0080;
+constexpr std::uint16_t ROM_FONT_8X8_OFFSET = 0x0100;   // 2048 bytes
+constexpr std::uint16_t ROM_FONT_8X14_OFFSET = 0x0900;  // 3584 bytes
+constexpr std::uint16_t ROM_FONT_8X16_OFFSET = 0x1700;  // 4096 bytes
+
+// Conventional memory through which the program hands a buffer to a BIOS call that
+// takes a far pointer (the glyphs of INT 10h function 1100h).
+constexpr std::uint16_t CALL_BUFFER_SEGMENT = 0x0100;
+constexpr std::uint32_t CALL_BUFFER_SIZE = 0x10000;
 
 }  // namespace pc

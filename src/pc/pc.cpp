@@ -16,7 +16,6 @@ Pc::Pc(std::string drive_root) : dos_(std::make_unique<DosFiles>(*this, std::mov
     KeyboardRing(memory).reset();
     memory.write_word(BIOS_DATA_SEGMENT * 16u + 0x80, KEYBOARD_RING_START);
     memory.write_word(BIOS_DATA_SEGMENT * 16u + 0x82, KEYBOARD_RING_END);
-    memory.write_byte(BDA_CHARACTER_HEIGHT, 16);
     set_video_mode(COLOUR_TEXT_MODE);
     install_bios();
 }
@@ -78,9 +77,13 @@ void Pc::run_event(const Event& event) {
     }
 }
 
-// INT 10h function 00h: a mode set also clears the page and homes the cursor.
+// INT 10h function 00h: a mode set also clears the page, homes the cursor and gives
+// the character generator the ROM font of 16 lines back.
 void Pc::set_video_mode(std::uint8_t mode) {
     memory.write_byte(BDA_VIDEO_MODE, mode);
+    characters.load_rom_font(VGA_CHARACTER_HEIGHT);
+    characters.set_height(VGA_CHARACTER_HEIGHT);
+    memory.write_byte(BDA_CHARACTER_HEIGHT, VGA_CHARACTER_HEIGHT);
     memory.write_word(BDA_SCREEN_COLUMNS, SCREEN_COLUMNS);
     auto page = video_page();
     for (std::size_t i = 0; i < page.size(); i += 2) {

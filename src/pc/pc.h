@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "pc/bios_data.h"
+#include "pc/character_generator.h"
 #include "pc/dos_files.h"
 #include "pc/events.h"
 #include "pc/memory.h"
@@ -38,6 +39,7 @@ public:
     Pc& operator=(const Pc&) = delete;
 
     Memory memory;
+    CharacterGenerator characters;  // the glyphs the display draws text with
 
     // --- interrupt vectors and the code they point at -------------------------
     FarPtr get_vector(std::uint8_t number) const;                     // INT 21h 35h

@@ -1,6 +1,6 @@
-// Every input that once made the dictionary fuzzer fail (fuzz/regressions), and the
-// seed corpus, replayed through the fuzzer's own entry: none may crash, hang or read
-// outside a buffer (the sanitizers of the test build watch).
+// Every input that once made a fuzzer fail, and the seed corpora, replayed through the
+// fuzzers' own entries: none may crash, hang or read outside a buffer (the sanitizers
+// of the test build watch).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "character_file_entry.h"
 #include "dictionary_files_entry.h"
 
 namespace {
@@ -23,11 +24,13 @@ std::vector<std::filesystem::path> inputs_in(const char* folder) {
     return files;
 }
 
-void replay(const std::filesystem::path& file) {
+using Entry = int (*)(const std::uint8_t* data, std::size_t size);
+
+void replay(const std::filesystem::path& file, Entry entry = dictionary_fuzz::run_dictionary_files) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     SCOPED_TRACE(file.filename().string());
-    EXPECT_EQ(dictionary_fuzz::run_dictionary_files(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+    EXPECT_EQ(entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
 }
 
 TEST(FuzzRegressions, EveryKeptInputRunsCleanly) {
@@ -38,6 +41,13 @@ TEST(FuzzRegressions, EverySeedRunsCleanly) {
     auto seeds = inputs_in(FUZZ_CORPUS_DIR);
     EXPECT_FALSE(seeds.empty());
     for (const auto& file : seeds) replay(file);
+}
+
+TEST(FuzzRegressions, EveryKeptAndSeedCharacterFileRunsCleanly) {
+    auto seeds = inputs_in(CHARACTER_FILE_CORPUS_DIR);
+    EXPECT_FALSE(seeds.empty());
+    for (const auto& file : seeds) replay(file, character_file_fuzz::run_character_file);
+    for (const auto& file : inputs_in(CHARACTER_FILE_REGRESSIONS_DIR)) replay(file, character_file_fuzz::run_character_file);
 }
 
 }  // namespace

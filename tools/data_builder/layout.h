@@ -1,5 +1,6 @@
-// The fixed layouts of the delivered settings, message, help and grammar files, built
-// from their readable sources. Errors are reported as std::runtime_error with the source line.
+// The fixed layouts of the delivered settings, message, help, grammar and character
+// files, built from their readable sources. Errors are reported as std::runtime_error
+// with the source line.
 #pragma once
 
 #include <string>
@@ -29,5 +30,15 @@ std::string build_messages(std::string_view source);
 // difference from what the source meant (a run of capitals that would be taken for
 // a reference, for one) fails the build.
 std::string build_pages(std::string_view source, PageCharset charset);
+
+// The Russian dictionary's two character sets.
+enum class CyrillicSet {
+    stored,         // set 1, the program's own (".cch"): the set the dictionary files hold
+    code_page_866,  // set 2 (".rch")
+};
+
+// A character file of the 80 Cyrillic glyphs of a set, drawn from the code page 866
+// console font of 8x16 (PSF, plain or gzip-compressed).
+std::string build_character_file(std::string_view font_file, CyrillicSet set);
 
 }  // namespace data_builder

@@ -3,6 +3,7 @@
 //   dravimol-data-builder settings SOURCE OUTPUT
 //   dravimol-data-builder messages SOURCE OUTPUT
 //   dravimol-data-builder pages-cp437|pages-croatian|pages-cp866|pages-cyrillic-stored SOURCE OUTPUT
+//   dravimol-data-builder cyrillic-set-1|cyrillic-set-2 CP866_8X16_FONT OUTPUT
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -42,7 +43,7 @@ std::optional<data_builder::PageCharset> page_charset(const std::string& kind) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: dravimol-data-builder settings|messages|pages-CHARSET SOURCE OUTPUT\n";
+        std::cerr << "usage: dravimol-data-builder settings|messages|pages-CHARSET|cyrillic-set-1|cyrillic-set-2 SOURCE OUTPUT\n";
         return 2;
     }
     std::string kind = argv[1];
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
             write_file(argv[3], data_builder::build_messages(source));
         } else if (auto charset = page_charset(kind)) {
             write_file(argv[3], data_builder::build_pages(source, *charset));
+        } else if (kind == "cyrillic-set-1") {
+            write_file(argv[3], data_builder::build_character_file(source, data_builder::CyrillicSet::stored));
+        } else if (kind == "cyrillic-set-2") {
+            write_file(argv[3], data_builder::build_character_file(source, data_builder::CyrillicSet::code_page_866));
         } else {
             std::cerr << "unknown kind: " << kind << "\n";
             return 2;
