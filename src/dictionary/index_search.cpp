@@ -1,5 +1,4 @@
-// The index order (ASCII letters folded, every other byte by its value) and the
-// binary search for the first record not below a word.
+// The binary search for the first record not below a word.
 #include "dictionary/index_search.h"
 
 #include <cstring>
@@ -10,21 +9,6 @@
 #include "program/program.h"
 
 namespace dictionary {
-namespace {
-
-int fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 0x20 : c; }
-
-}  // namespace
-
-int compare_words(const char* a, const char* b) {
-    for (std::size_t i = 0;; ++i) {
-        auto ca = static_cast<unsigned char>(a[i]);
-        auto cb = static_cast<unsigned char>(b[i]);
-        if (ca == 0) return cb == 0 ? 0 : -1;
-        if (ca == cb) continue;
-        if (fold(ca) != fold(cb)) return fold(ca) - fold(cb);
-    }
-}
 
 void read_word(Program& p, std::int32_t n, char* text) {
     std::uint8_t coded[WORD_SIZE];

@@ -1,15 +1,13 @@
-// The index order and the one search of the index.
+// The one search of the index.
 #pragma once
 
 #include <cstdint>
 
+#include "dictionary/word_order.h"
+
 struct Program;
 
 namespace dictionary {
-
-// The index order on decoded texts: negative, 0 or positive as a is below, equal to or
-// above b. Only the ASCII letters a to z are folded to upper case.
-int compare_words(const char* a, const char* b);
 
 // The first of records 0 to count - 1 whose word is not below word (count - 1 when all
 // before it are below); found is 1 when that record's word equals word. -1 (found 0)
