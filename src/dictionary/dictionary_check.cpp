@@ -61,18 +61,17 @@ void check_record(const DictionaryImage& image, std::size_t n, const IndexRecord
     if (!problem.empty()) report(problem);
 }
 
-// The word of a record, cut after WORD_MAX codes.
-std::string record_text(const DictionaryImage& image, const SubstTable& table, std::int16_t cyrillic_set,
-                        const IndexRecord& record) {
+// The word of a record in the stored set, cut after WORD_MAX codes.
+std::string stored_word(const DictionaryImage& image, const SubstTable& table, const IndexRecord& record) {
     std::string coded = word_codes(image.sfx, record).substr(0, WORD_MAX);
     char text[WORD_SIZE];
-    decode_word(table, cyrillic_set, reinterpret_cast<const std::uint8_t*>(coded.c_str()), text, sizeof text);
+    decode_stored(table, reinterpret_cast<const std::uint8_t*>(coded.c_str()), text, sizeof text);
     return text;
 }
 
 }  // namespace
 
-std::vector<std::string> check_image(const DictionaryImage& image, const SubstTable& table, std::int16_t cyrillic_set) {
+std::vector<std::string> check_image(const DictionaryImage& image, const SubstTable& table) {
     Problems problems;
     if (image.ndx.size() % RECORD_SIZE != 0)
         problems.push_back(".ndx: " + std::to_string(image.ndx.size() % RECORD_SIZE) + " bytes after the last whole record");
@@ -94,7 +93,7 @@ std::vector<std::string> check_image(const DictionaryImage& image, const SubstTa
     for (std::size_t n = 0; n + 1 < count; ++n) {
         record_at(image.ndx, n, record);
         check_record(image, n, record, problems);
-        std::string text = record_text(image, table, cyrillic_set, record);
+        std::string text = stored_word(image, table, record);
         if (n > 0 && compare_words(previous.c_str(), text.c_str()) > 0)
             problems.push_back("record " + std::to_string(n) + ": \"" + text + "\" sorts before the record above it");
         previous = std::move(text);
@@ -108,7 +107,7 @@ std::vector<std::string> check_dictionary(Program& p) {
     if (!read_file_image(p, DictFile::ndx, image.ndx) || !read_file_image(p, DictFile::sfx, image.sfx) ||
         !read_file_image(p, DictFile::rec, image.rec))
         return {"the dictionary files are not open"};
-    return check_image(image, p.store.subst_table, p.config.cyrillic_set);
+    return check_image(image, p.store.subst_table);
 }
 
 }  // namespace dictionary

@@ -2,7 +2,6 @@
 // every tail and list reachable and terminated, every offset storable.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,8 @@ struct Program;
 namespace dictionary {
 
 // Each problem found, as one line of text ("record 12: ..."); empty when sound.
-// The order is checked on the words decoded through table in cyrillic_set.
-std::vector<std::string> check_image(const DictionaryImage& image, const SubstTable& table, std::int16_t cyrillic_set);
+// The order is checked on the words decoded through table in the stored set.
+std::vector<std::string> check_image(const DictionaryImage& image, const SubstTable& table);
 // The check of the open dictionary, read whole under the shared lock.
 std::vector<std::string> check_dictionary(Program& p);
 

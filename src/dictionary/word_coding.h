@@ -20,7 +20,8 @@ void encode_word(const SubstTable& table, std::int16_t cyrillic_set, const char*
 // under cyrillic_set 2 into the r set.
 void decode_word(const SubstTable& table, std::int16_t cyrillic_set, const std::uint8_t* coded, char* text,
                  std::size_t text_size);
-// Decodes coded into the stored set, whatever set is shown.
+// Decodes coded into the stored set, whatever set is shown: the text the index
+// order is taken on.
 void decode_stored(const SubstTable& table, const std::uint8_t* coded, char* text, std::size_t text_size);
 // Converts a text of the screen set to the stored set in place (from the r set
 // under cyrillic_set 2; otherwise the two are one).

@@ -121,16 +121,18 @@ TEST(ImportTsv, RefusesToReplaceAnExistingDictionaryUnlessForced) {
     EXPECT_EQ(folder.file_count(), 5);
 }
 
-TEST(ImportTsv, RussianDictionarySortsInCodePage866AndStoresTheStoredSet) {
+TEST(ImportTsv, RussianDictionarySortsInTheStoredSetItHolds) {
     TempFolder folder;
     folder.write("in.tsv", "я\tI\nабв\tabc\nЯблоко\tapple\nёж\thedgehog\nдом\thouse\n");
     dict_import::import_dictionary(tsv_options(folder, "in.tsv", "ruseng"));
     ReadBack back = read_dictionary(folder.path(), "ruseng", 2);
     std::vector<std::string> heads;
     for (auto& w : back.words) heads.push_back(w.head);
-    // code page 866: Я 9Fh, а A0h, д A4h, я EFh, ё F1h
-    EXPECT_EQ(heads, (std::vector<std::string>{"\x9F\xA1\xAB\xAE\xAA\xAE", "\xA0\xA1\xA2", "\xA4\xAE\xAC", "\xEF",
-                                               "\xF1\xA6"}));
+    // Read back in code page 866 (а A0h, д A4h, ё F1h, Я 9Fh, я EFh), ordered by the
+    // stored set, where capitals and small letters alternate (а 81h, д 8Bh, ё 8Fh,
+    // Я FCh, я FDh).
+    EXPECT_EQ(heads, (std::vector<std::string>{"\xA0\xA1\xA2", "\xA4\xAE\xAC", "\xF1\xA6", "\x9F\xA1\xAB\xAE\xAA\xAE",
+                                               "\xEF"}));
     // The table holds stored-set bytes: stored 81h stands for code page 866 A0h (а).
     bool has_stored_a = false;
     for (int k = 1; k <= 255; ++k) has_stored_a |= back.lines[k].find('\x81') != std::string::npos;

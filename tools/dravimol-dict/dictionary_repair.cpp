@@ -4,9 +4,9 @@
 // written anew at the end of .sfx, a list that is too long in an entry or lies at an
 // unstorable offset is copied to the end of .rec, a tail or list beyond its file is
 // dropped because nothing of it could be read); misplaced end records and a partial
-// last record are removed, the words are sorted stably, and the end record is put
-// last. The files are then written back: the index whole, the others only where
-// they changed.
+// last record are removed, the words are sorted stably in the index order (on their
+// stored-set text), and the end record is put last. The files are then written
+// back: the index whole, the others only where they changed.
 #include "dravimol-dict/dictionary_repair.h"
 
 #include <algorithm>
@@ -64,8 +64,7 @@ constexpr char LIST_END = static_cast<char>(dictionary::LIST_END);
 
 class Repairer {
 public:
-    Repairer(const dictionary::SubstTable& table, std::int16_t cyrillic_set, Images& images)
-        : table_(table), cyrillic_set_(cyrillic_set), images_(images) {}
+    Repairer(const dictionary::SubstTable& table, Images& images) : table_(table), images_(images) {}
 
     void repair() {
         fix_first_bytes();
@@ -211,11 +210,11 @@ private:
         ++counts[fix];
     }
 
-    // The text a record reads as, for the order.
+    // The text a record reads as in the stored set, for the order.
     std::string text_of(const IndexRecord& record) {
         std::string coded = dictionary::word_codes(images_.sfx.bytes, record);
         char text[dictionary::WORD_SIZE];
-        dictionary::decode_word(table_, cyrillic_set_, reinterpret_cast<const std::uint8_t*>(coded.c_str()), text, sizeof text);
+        dictionary::decode_stored(table_, reinterpret_cast<const std::uint8_t*>(coded.c_str()), text, sizeof text);
         return text;
     }
 
@@ -249,7 +248,6 @@ private:
     }
 
     const dictionary::SubstTable& table_;
-    std::int16_t cyrillic_set_;
     Images& images_;
     Entries list_at_zero_;
     bool moved_zero_list_ = false;
@@ -287,7 +285,7 @@ RepairReport repair_dictionary(Program& p) {
         report.fixes.push_back("the dictionary files are not open: nothing repaired");
         return report;
     }
-    Repairer repairer(p.store.subst_table, p.config.cyrillic_set, images);
+    Repairer repairer(p.store.subst_table, images);
     repairer.repair();
     for (const auto& [fix, count] : repairer.counts) report.fixes.push_back(fix + ": " + std::to_string(count));
     report.all_fixed = repairer.all_fixed;

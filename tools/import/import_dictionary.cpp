@@ -53,12 +53,12 @@ ImportReport import_dictionary(const ImportOptions& options) {
         case SourceFormat::stardict: read_stardict(options.source, collected); break;
     }
     if (options.reverse) collected.reverse();
+    // From here on every text is in the set the files hold: the words are sorted,
+    // the table is built and the texts are coded there.
+    collected.to_stored_set();
 
     progress("sorting");
     WordList list = sort_and_merge(collected);
-    // From here on every text is in the set the files hold: the table is built and
-    // the texts are coded there.
-    collected.to_stored_set();
 
     progress("building the substitution table");
     TableEntries table = build_table(table_texts(collected, list));
