@@ -177,7 +177,7 @@ int run_dictionary_files(const std::uint8_t* data, std::size_t size) {
     auto program = std::make_unique<Program>(machine);
     set_paths(*program);
     program->config.cyrillic_set = input.cyrillic_set;
-    program->config.language_id = input.cyrillic_set ? 4 : 6;
+    program->config.language_id = input.cyrillic_set ? dictionary::LANG_RUSENG : dictionary::LANG_OTHER;
     exercise(*program, input);
     return 0;
 }

@@ -2,40 +2,16 @@
 #include "config/dictionary_selection.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "config/install_directory.h"
 #include "config/settings_file.h"
-#include "config/text_fields.h"
 #include "program/program.h"
 
 namespace config {
 namespace {
-
-struct KnownDictionary {
-    std::string_view name;
-    LanguageId language;
-};
-
-// name      language_id    (in the order the names are compared)
-constexpr std::array<KnownDictionary, 6> KNOWN_DICTIONARIES{{
-    {"engspa", LANG_ENGSPA},
-    {"poreng", LANG_PORENG},
-    {"daneng", LANG_DANENG},
-    {"ruseng", LANG_RUSENG},
-    {"gereng", LANG_GERENG},
-    {"croeng", LANG_CROENG},
-}};
-static_assert(KNOWN_DICTIONARIES.size() == 6);
-
-std::int16_t language_of(std::string_view name) {
-    for (const KnownDictionary& known : KNOWN_DICTIONARIES)
-        if (same_folded(name, known.name)) return known.language;
-    return LANG_OTHER;
-}
 
 struct Extensions {
     std::string_view font;
@@ -57,7 +33,7 @@ void select_dictionary(Program& p, const char* name, Selection by) {
     dict_base[0] = c.install_drive;
     dict_base += dict;
 
-    c.language_id = language_of(dict);
+    c.language_id = dictionary::identity_of(dict).language_id;
     c.cyrillic_set = 0;
     if (c.language_id == LANG_RUSENG)
         c.cyrillic_set = by == Selection::start_up ? read_charset_digit(p) : 1;

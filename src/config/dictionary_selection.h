@@ -6,20 +6,14 @@
 #include <string_view>
 
 #include "config/config_state.h"
+#include "dictionary/dictionary_identity.h"
 
 struct Program;
 
 namespace config {
 
-enum LanguageId : std::int16_t {
-    LANG_DANENG = 0,
-    LANG_ENGSPA = 1,
-    LANG_GERENG = 2,
-    LANG_PORENG = 3,
-    LANG_RUSENG = 4,
-    LANG_CROENG = 5,
-    LANG_OTHER = 6,  // a dictionary that a user created
-};
+// The language pairs (language_id), one table for the program and the tools.
+using enum dictionary::LanguageId;
 
 // Who selects: start-up takes the Russian character set from the settings file and
 // sets dict_name; the setup screen's step to the next dictionary takes set 1 and

@@ -49,11 +49,11 @@ std::int32_t locate(Program& p, const WordRef& word) {
     char text[WORD_SIZE];
     char other[WORD_SIZE];
     record_word(p, word.record, coded);
-    decode_word(p, coded, text, WORD_SIZE);
+    decode_stored(p.store.subst_table, coded, text, WORD_SIZE);
     std::int16_t found = 0;
     std::int32_t same = -1;
-    for (std::int32_t pos = find_word(p, count, text, found); pos >= 0 && pos < count - 1; ++pos) {
-        read_word(p, pos, other);
+    for (std::int32_t pos = find_stored_word(p, count, text, found); pos >= 0 && pos < count - 1; ++pos) {
+        read_stored_word(p, pos, other);
         if (compare_words(text, other) != 0) break;
         read_index_record(p, pos, record);
         if (record == word.record) return pos;

@@ -2,17 +2,16 @@
 // storable 24-bit offsets and the filler that pads a file to one.
 #include "dictionary/dictionary_files.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "dictionary/dictionary_image.h"
 #include "dictionary/index_maintenance.h"
 #include "dictionary/store_lock.h"
 #include "program/program.h"
 
 namespace dictionary {
 namespace {
-
-constexpr std::uint8_t SFX_FIRST_BYTE = ' ';
-constexpr std::uint8_t REC_FIRST_BYTE = '*';
 
 // Byte position of record n, or -1 when it lies outside the reach of a file position.
 std::int32_t record_position(std::int32_t n) {
@@ -92,20 +91,6 @@ std::int32_t record_count(Program& p) {
     return length < 0 ? 0 : length / RECORD_SIZE;
 }
 
-std::uint32_t read_offset(const std::uint8_t* bytes) {
-    return bytes[0] + 256u * bytes[1] + 65536u * bytes[2];
-}
-
-int make_offset(std::uint32_t value, std::uint8_t* out) {
-    for (int i = 0; i < OFFSET_LEN; ++i) {
-        std::uint8_t byte = static_cast<std::uint8_t>(value % 256);
-        if (value > 0 && byte == 0) return 1;
-        out[i] = byte;
-        value /= 256;
-    }
-    return value > 0 ? 1 : 0;
-}
-
 bool offset_room(Program& p, DictFile file) {
     std::int32_t length = p.pc.dos().length(handle_of(p, file));
     return length >= 0 && static_cast<std::uint32_t>(length) < OFFSET_LIMIT;
@@ -139,20 +124,15 @@ bool read_index_record(Program& p, std::int32_t n, IndexRecord& record) {
 }
 
 void record_word(Program& p, const IndexRecord& record, std::uint8_t* coded) {
-    int length = 0;
-    while (length < HEAD_LEN && record.head[static_cast<std::size_t>(length)] != 0) {
-        coded[length] = record.head[static_cast<std::size_t>(length)];
-        ++length;
-    }
-    coded[length] = 0;
-    std::uint32_t tail_offset = read_offset(record.tail_offset.data());
-    if (tail_offset == 0) return;
+    std::string codes = head_codes(record);
+    std::uint32_t tail_offset = read_offset(record.tail_offset);
     auto& dos = p.pc.dos();
-    std::uint8_t tail[TAIL_MAX] = {};
-    if (dos.seek(p.store.sfx_handle, static_cast<std::int32_t>(tail_offset)) < 0) return;
-    dos.read(p.store.sfx_handle, tail, TAIL_MAX);
-    for (int i = 0; i < TAIL_MAX && tail[i] != 0; ++i) coded[length++] = tail[i];
-    coded[length] = 0;
+    if (tail_offset != 0 && dos.seek(p.store.sfx_handle, static_cast<std::int32_t>(tail_offset)) >= 0) {
+        char tail[TAIL_MAX] = {};
+        std::int32_t got = dos.read(p.store.sfx_handle, tail, TAIL_MAX);
+        codes += read_tail(std::string_view(tail, static_cast<std::size_t>(std::max(got, 0))), 0);
+    }
+    std::memcpy(coded, codes.c_str(), codes.size() + 1);
 }
 
 void read_record(Program& p, std::int32_t n, std::uint8_t* coded, std::uint8_t* list) {
@@ -165,6 +145,19 @@ void read_record(Program& p, std::int32_t n, std::uint8_t* coded, std::uint8_t* 
         ended = ended || record.list_offset[static_cast<std::size_t>(i)] == 0;
         list[i] = ended ? 0 : record.list_offset[static_cast<std::size_t>(i)];
     }
+}
+
+bool read_file_image(Program& p, DictFile file, std::string& bytes) {
+    auto& dos = p.pc.dos();
+    pc::FileHandle handle = handle_of(p, file);
+    std::int32_t length = dos.length(handle);
+    bytes.clear();
+    if (length < 0) return false;
+    bytes.resize(static_cast<std::size_t>(length));
+    dos.seek(handle, 0);
+    std::int32_t got = length ? dos.read(handle, bytes.data(), length) : 0;
+    bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
+    return true;
 }
 
 void write_record(Program& p, std::int32_t pos) {

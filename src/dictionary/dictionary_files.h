@@ -1,9 +1,10 @@
 // The three dictionary files (.ndx index, .sfx word tails, .rec translation lists),
-// their handles, the 24-bit offsets that link them, and the reading of one index
-// record back into a whole coded word.
+// their handles, the padding of a file to a storable offset, and the reading of one
+// index record back into a whole coded word.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "dictionary/store_state.h"
 #include "pc/dos_files.h"
@@ -27,10 +28,6 @@ void close_dictionary(Program& p);
 // Whole records in the .ndx file (a partial last record does not count).
 std::int32_t record_count(Program& p);
 
-std::uint32_t read_offset(const std::uint8_t* bytes);
-// 0 when value is storable (its three bytes written to out), 1 when refused: a zero
-// byte below a higher non-zero byte, or a value of OFFSET_LIMIT or more.
-int make_offset(std::uint32_t value, std::uint8_t* out);
 // True when the file is short enough that reserve_offset can give it an offset.
 bool offset_room(Program& p, DictFile file);
 // Pads the file with filler up to a storable length and puts that offset into out;
@@ -43,6 +40,9 @@ bool read_index_record(Program& p, std::int32_t n, IndexRecord& record);
 void record_word(Program& p, const IndexRecord& record, std::uint8_t* coded);
 // Record n's coded word (WORD_SIZE bytes) and its list offset (3 bytes, zero after a zero).
 void read_record(Program& p, std::int32_t n, std::uint8_t* coded, std::uint8_t* list);
+// The whole file as it stands, for the readers of dictionary_image.h; false when
+// the file is not open.
+bool read_file_image(Program& p, DictFile file, std::string& bytes);
 // Writes record_buf as record pos and makes the write lasting.
 void write_record(Program& p, std::int32_t pos);
 

@@ -123,9 +123,9 @@ int recover_index(Program& p) {
     int moved = 0;
     char text[WORD_SIZE];
     for (; end < count - 1; ++end, ++moved) {
-        read_word(p, end + 1, text);
+        read_stored_word(p, end + 1, text);
         std::int16_t found = 0;
-        insert_record(p, end + 1, find_word(p, end + 1, text, found));
+        insert_record(p, end + 1, find_stored_word(p, end + 1, text, found));
     }
     return moved;
 }

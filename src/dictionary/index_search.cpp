@@ -1,5 +1,4 @@
-// The index order (ASCII letters folded, every other byte by its value) and the
-// binary search for the first record not below a word.
+// The binary search for the first record not below a word, taken on stored-set text.
 #include "dictionary/index_search.h"
 
 #include <cstring>
@@ -12,28 +11,34 @@
 namespace dictionary {
 namespace {
 
-int fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 0x20 : c; }
+// Record n's coded word, cut after WORD_MAX codes.
+void read_coded(Program& p, std::int32_t n, std::uint8_t* coded) {
+    std::uint8_t list[OFFSET_LEN];
+    read_record(p, n, coded, list);
+}
 
 }  // namespace
 
-int compare_words(const char* a, const char* b) {
-    for (std::size_t i = 0;; ++i) {
-        auto ca = static_cast<unsigned char>(a[i]);
-        auto cb = static_cast<unsigned char>(b[i]);
-        if (ca == 0) return cb == 0 ? 0 : -1;
-        if (ca == cb) continue;
-        if (fold(ca) != fold(cb)) return fold(ca) - fold(cb);
-    }
-}
-
 void read_word(Program& p, std::int32_t n, char* text) {
     std::uint8_t coded[WORD_SIZE];
-    std::uint8_t list[OFFSET_LEN];
-    read_record(p, n, coded, list);
+    read_coded(p, n, coded);
     decode_word(p, coded, text, WORD_SIZE);
 }
 
+void read_stored_word(Program& p, std::int32_t n, char* text) {
+    std::uint8_t coded[WORD_SIZE];
+    read_coded(p, n, coded);
+    decode_stored(p.store.subst_table, coded, text, WORD_SIZE);
+}
+
 std::int32_t find_word(Program& p, std::int32_t count, const char* word, std::int16_t& found) {
+    char stored[WORD_SIZE] = {};
+    std::memcpy(stored, word, strnlen(word, WORD_MAX));
+    screen_to_stored(p.config.cyrillic_set, stored);
+    return find_stored_word(p, count, stored, found);
+}
+
+std::int32_t find_stored_word(Program& p, std::int32_t count, const char* word, std::int16_t& found) {
     StoreLock lock(p, LockKind::shared);
     char wanted[WORD_SIZE] = {};
     std::memcpy(wanted, word, strnlen(word, WORD_MAX));
@@ -44,11 +49,11 @@ std::int32_t find_word(Program& p, std::int32_t count, const char* word, std::in
     std::int32_t hi = count - 1;
     while (hi > lo) {
         std::int32_t mid = lo + (hi - lo) / 2;
-        read_word(p, mid, text);
+        read_stored_word(p, mid, text);
         if (compare_words(wanted, text) > 0) lo = mid + 1;
         else hi = mid;
     }
-    read_word(p, hi, text);
+    read_stored_word(p, hi, text);
     if (compare_words(wanted, text) == 0) found = 1;
     return hi;
 }

@@ -92,6 +92,33 @@ TEST(DictionaryChanges, AWordIsFoundAgainAfterAnotherChangeMovedIt) {
               (Entries{{"ant", {}}, {"house", {"casa"}}, {"zoom", {"zoo", "parque"}}}));
 }
 
+TEST(DictionaryChanges, RussianWordsChangedUnderEitherCharacterSetKeepTheStoredOrder) {
+    // Code page 866 words typed under character set 2, then stored-set words typed
+    // under set 1: one index in stored order, every word found again under both.
+    Dict dict(dictionary_test::letter_table(), 2);
+    dict.open();
+    for (const char* r_set : {"\xEF", "\x81\xA0", "\xA0\xA1", "\xA4\xAE\xAC\xA8\xAA\xA8"})  // я Ба аб домики
+        ASSERT_EQ(d::add_word(dict.p, r_set, Texts{"r"}), d::ChangeResult::done);
+    dict.p.config.cyrillic_set = 1;
+    for (const char* stored : {"\x80", "\xFC"})  // А Я
+        ASSERT_EQ(d::add_word(dict.p, stored, Texts{"s"}), d::ChangeResult::done);
+    ASSERT_EQ(d::edit_word(dict.p, ref(dict.p, "\x8B\xA7\xA3\x97\x9F\x97"), "\x81"), d::ChangeResult::done);  // to а
+
+    const std::vector<std::string> stored_order = {"\x80", "\x81", "\x81\x83", "\x82\x81", "\xFC", "\xFD"};
+    std::vector<std::string> words;
+    for (const Entry& entry : dictionary_test::read_dictionary(dict.p)) words.push_back(entry.word);
+    EXPECT_EQ(words, stored_order);
+    EXPECT_EQ(d::check_dictionary(dict.p), std::vector<std::string>{});
+    for (std::int16_t set : {1, 2}) {
+        dict.p.config.cyrillic_set = set;
+        for (std::size_t n = 0; n < stored_order.size(); ++n) {
+            char screen[d::WORD_SIZE];
+            d::read_word(dict.p, static_cast<std::int32_t>(n), screen);
+            EXPECT_EQ(d::find_word_ref(dict.p, screen).pos, static_cast<std::int32_t>(n)) << "set " << set << " word " << n;
+        }
+    }
+}
+
 TEST(DictionaryChanges, AFileThatWouldNeedAnOffsetBeyond24BitsRefusesTheChange) {
     namespace fs = std::filesystem;
     struct Case {

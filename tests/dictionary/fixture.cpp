@@ -6,6 +6,7 @@
 
 #include "config/dictionary_selection.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/dictionary_image.h"
 #include "dictionary/index_search.h"
 #include "dictionary/translation_lists.h"
 #include "dictionary/word_coding.h"
@@ -66,13 +67,6 @@ void Dict::write(std::string_view extension, std::string_view bytes) const { rig
 
 namespace {
 
-// Pads file to a storable length with filler and returns that length's three bytes.
-std::string padded_offset(std::string& file, char filler) {
-    std::uint8_t bytes[3];
-    while (dictionary::make_offset(static_cast<std::uint32_t>(file.size()), bytes) != 0) file += filler;
-    return std::string(reinterpret_cast<char*>(bytes), 3);
-}
-
 std::string coded(const Program& p, const std::string& text) {
     std::uint8_t out[dictionary::WORD_SIZE];
     dictionary::encode_word(p, text.c_str(), out);
@@ -88,27 +82,16 @@ void PrintTo(const Entry& entry, std::ostream* out) {
 
 void build_dictionary(Dict& dict, const std::vector<Entry>& entries) {
     dictionary::load_subst_table(dict.p);
-    std::string ndx;
-    std::string sfx = " ";
-    std::string rec = "*";
+    dictionary::ImageWriter writer;
     for (const Entry& entry : entries) {
-        std::string word = coded(dict.p, entry.word);
-        std::string head = word.substr(0, 5);
-        head.resize(5, '\0');
-        std::string tail_offset(3, '\0');
-        if (word.size() > 5) {
-            tail_offset = padded_offset(sfx, '0');
-            sfx += word.substr(5) + std::string(1, '\0');
-        }
-        std::string list_offset = padded_offset(rec, '*');
-        for (const std::string& t : entry.translations) rec += coded(dict.p, t) + std::string(1, '\0');
-        rec += '*';
-        ndx += head + tail_offset + list_offset;
+        std::vector<std::string> list;
+        for (const std::string& t : entry.translations) list.push_back(coded(dict.p, t));
+        writer.add_word(coded(dict.p, entry.word), list);
     }
-    ndx += std::string(11, ' ');
-    dict.write("ndx", ndx);
-    dict.write("sfx", sfx);
-    dict.write("rec", rec);
+    dictionary::DictionaryImage image = writer.finish();
+    dict.write("ndx", image.ndx);
+    dict.write("sfx", image.sfx);
+    dict.write("rec", image.rec);
     dictionary::open_dictionary(dict.p);
 }
 
@@ -122,7 +105,7 @@ std::vector<Entry> read_dictionary(Program& p) {
         entry.word = text;
         dictionary::IndexRecord record;
         dictionary::read_index_record(p, n, record);
-        std::int32_t start = static_cast<std::int32_t>(dictionary::read_offset(record.list_offset.data()));
+        std::int32_t start = static_cast<std::int32_t>(dictionary::read_offset(record.list_offset));
         for (;;) {
             dictionary::ListPage page = dictionary::read_list_page(p, start);
             for (int i = 0; i < page.count; ++i) entry.translations.push_back(page.text[static_cast<std::size_t>(i)].data());

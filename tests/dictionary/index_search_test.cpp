@@ -1,8 +1,10 @@
-// Index search: the order of words and the lower-bound search with its found flag.
+// Index search: the order of words and the lower-bound search with its found flag,
+// taken on stored-set text under either Russian character set.
 #include <gtest/gtest.h>
 
 #include "dictionary/fixture.h"
 #include "dictionary/index_search.h"
+#include "dictionary/r_set_map.h"
 #include "program/program.h"
 
 using dictionary_test::Dict;
@@ -85,4 +87,32 @@ TEST(IndexSearch, LettersAt80hAndAboveAreNotFolded) {
     EXPECT_EQ(find(dict.p, 4, "caf\x90"), (Found{1, 1}));
     EXPECT_EQ(find(dict.p, 4, "caf\x91"), (Found{2, 0}));
     EXPECT_EQ(find(dict.p, 4, "Longer than five"), (Found{2, 1}));
+}
+
+TEST(IndexSearch, RussianWordsAreComparedInTheStoredSetUnderBothCharacterSets) {
+    // The stored set puts small а (81h) before capital Б (82h); code page 866 shows
+    // them as A0h and 81h, in the other order. The index holds the stored order.
+    const std::vector<std::string> stored = {"\x81\x83", "\x82", "\x8B\xAD\xA9", "\x8B\xAD\xA9\xE3\xE1\xF1", "\xFD"};
+    struct Case {
+        std::string word;  // stored set
+        Found expected;
+    };
+    const Case cases[] = {
+        {"\x81\x83", {0, 1}}, {"\x82", {1, 1}}, {"\x8B\xAD\xA9", {2, 1}}, {"\x8B\xAD\xA9\xE3\xE1\xF1", {3, 1}},
+        {"\xFD", {4, 1}},     {"\x81", {0, 0}}, {"\x82\x81", {2, 0}},     {"\xFC", {4, 0}},
+    };
+    for (std::int16_t set : {1, 2}) {
+        Dict dict(dictionary_test::letter_table(), 1);
+        std::vector<dictionary_test::Entry> entries;
+        for (const std::string& word : stored) entries.push_back({word, {}});
+        dictionary_test::build_dictionary(dict, entries);
+        dict.p.config.cyrillic_set = set;
+        for (const Case& c : cases) {
+            std::string screen = c.word;
+            if (set == 2)
+                for (char& b : screen) b = static_cast<char>(d::stored_to_r_set(static_cast<std::uint8_t>(b)));
+            SCOPED_TRACE(testing::Message() << "set " << set << " word " << testing::PrintToString(screen));
+            EXPECT_EQ(find(dict.p, 6, screen.c_str()), c.expected);
+        }
+    }
 }

@@ -1,5 +1,6 @@
-// Test helper: reads a dictionary's four files back, checking the file format on
-// the way (record size, end record, storable offsets, first bytes, list ends).
+// Test helper: reads a dictionary's four files back through the format's own readers,
+// checking the format on the way (record size, end record, storable offsets, first
+// bytes, list ends).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "import/dictionary_image.h"
+#include "dictionary/dictionary_image.h"
+#include "dictionary/word_coding.h"
 #include "import/output_files.h"
-#include "import/store_bridge.h"
+#include "import/subst_builder.h"
 
 namespace import_test {
 
@@ -23,7 +25,8 @@ struct Word {
 };
 
 struct ReadBack {
-    dict_import::TableEntries table;
+    dict_import::TableEntries lines;  // the .sbs file's lines 1 to 255 as written
+    dictionary::SubstTable table;     // the table the program loads from them
     std::vector<Word> words;
     std::string ndx, sfx, rec;
 };
@@ -35,47 +38,48 @@ inline std::string slurp(const std::filesystem::path& path) {
     return s.str();
 }
 
-inline std::uint32_t offset_at(const std::string& bytes, std::size_t at) {
-    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
-           static_cast<unsigned char>(bytes[at + 2]) << 16;
+// A coded text decoded in the set of cyrillic_set (the screen set).
+inline std::string decoded(const ReadBack& r, int cyrillic_set, const std::string& coded) {
+    char text[4 * dictionary::SUBST_ENTRIES];
+    dictionary::decode_word(r.table, static_cast<std::int16_t>(cyrillic_set), reinterpret_cast<const std::uint8_t*>(coded.c_str()),
+                            text, sizeof text);
+    return text;
 }
 
 inline ReadBack read_dictionary(const std::filesystem::path& folder, const std::string& name, int cyrillic_set = 0) {
     ReadBack r;
-    std::string sbs = slurp(dict_import::path_in_folder(folder.string(), name + ".sbs"));
-    std::size_t start = 0;
-    for (int k = 1; k <= 255; ++k) {
+    auto file = [&](const char* extension) { return slurp(dict_import::path_in_folder(folder.string(), name + extension)); };
+    std::string sbs = file(".sbs");
+    r.table = dictionary::parse_subst_table(sbs);
+    for (std::size_t k = 1, start = 0; k <= 255 && start < sbs.size(); ++k) {
         std::size_t end = sbs.find('\n', start);
-        r.table[k] = sbs.substr(start, end - start);
+        r.lines[k] = sbs.substr(start, end - start);
         start = end + 1;
     }
-    r.ndx = slurp(dict_import::path_in_folder(folder.string(), name + ".ndx"));
-    r.sfx = slurp(dict_import::path_in_folder(folder.string(), name + ".sfx"));
-    r.rec = slurp(dict_import::path_in_folder(folder.string(), name + ".rec"));
-    EXPECT_EQ(r.ndx.size() % 11, 0u);
-    EXPECT_EQ(r.ndx.substr(r.ndx.size() - 11), std::string(11, ' '));
+    r.ndx = file(".ndx");
+    r.sfx = file(".sfx");
+    r.rec = file(".rec");
+    EXPECT_EQ(r.ndx.size() % dictionary::RECORD_SIZE, 0u);
+    dictionary::IndexRecord record;
+    std::size_t count = dictionary::whole_records(r.ndx);
+    EXPECT_TRUE(count > 0 && dictionary::record_at(r.ndx, count - 1, record) && record == dictionary::END_RECORD);
     EXPECT_EQ(r.sfx[0], ' ');
     EXPECT_EQ(r.rec[0], '*');
-    for (std::size_t at = 0; at + 11 < r.ndx.size(); at += 11) {
-        std::string coded = r.ndx.substr(at, 5);
-        coded = coded.substr(0, coded.find('\0'));
-        std::uint32_t tail = offset_at(r.ndx, at + 5);
-        std::uint32_t list = offset_at(r.ndx, at + 8);
-        EXPECT_TRUE(dict_import::storable(tail));
-        EXPECT_TRUE(dict_import::storable(list));
+    for (std::size_t n = 0; n + 1 < count; ++n) {
+        dictionary::record_at(r.ndx, n, record);
+        EXPECT_TRUE(dictionary::storable(record.tail_offset));
+        EXPECT_TRUE(dictionary::storable(record.list_offset));
+        std::uint32_t tail = dictionary::read_offset(record.tail_offset);
         if (tail) {
-            EXPECT_EQ(coded.size(), 5u);
-            coded += std::string(r.sfx.c_str() + tail);
+            dictionary::TailState state;
+            dictionary::read_tail(r.sfx, tail, &state);
+            EXPECT_EQ(dictionary::head_codes(record).size(), 5u);
+            EXPECT_EQ(state, dictionary::TailState::sound);
         }
-        EXPECT_LE(coded.size(), 76u);
-        Word word{dict_import::decode_word(r.table, cyrillic_set, coded), {}};
-        std::size_t p = list;
-        while (p < r.rec.size() && r.rec[p] != '*') {
-            std::size_t end = r.rec.find('\0', p);
-            word.translations.push_back(dict_import::decode_word(r.table, cyrillic_set, r.rec.substr(p, end - p)));
-            p = end + 1;
-        }
-        EXPECT_LT(p, r.rec.size()) << "list of " << word.head << " has no end";
+        Word word{decoded(r, cyrillic_set, dictionary::word_codes(r.sfx, record)), {}};
+        dictionary::ListRead list = dictionary::read_list(r.rec, dictionary::read_offset(record.list_offset));
+        EXPECT_EQ(list.state, dictionary::ListState::sound) << "list of " << word.head;
+        for (const std::string& entry : list.entries) word.translations.push_back(decoded(r, cyrillic_set, entry));
         r.words.push_back(word);
     }
     return r;

@@ -5,6 +5,8 @@
 
 #include <random>
 
+#include "dictionary/word_coding.h"
+#include "dictionary/word_order.h"
 #include "dictionary_reader.h"
 #include "import/import_dictionary.h"
 #include "import/import_error.h"
@@ -54,12 +56,12 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
     EXPECT_LT(report.coded_bytes, report.text_bytes);
 
     ReadBack back = read_dictionary(folder.path(), "test");
-    EXPECT_EQ(dict_import::table_rule_problem(back.table), "");
+    EXPECT_EQ(dict_import::table_rule_problem(back.lines), "");
     std::vector<std::string> heads;
     for (auto& w : back.words) heads.push_back(w.head);
     EXPECT_EQ(heads, (std::vector<std::string>{"abracadabra", "House", "house", "lonely", "mouse", "tab", "zebra"}));
     for (std::size_t i = 1; i < heads.size(); ++i)
-        EXPECT_LE(dict_import::compare_words(heads[i - 1].c_str(), heads[i].c_str()), 0);
+        EXPECT_LE(dictionary::compare_words(heads[i - 1].c_str(), heads[i].c_str()), 0);
     EXPECT_EQ(back.words[1].translations, (std::vector<std::string>{"Casa Blanca"}));
     EXPECT_EQ(back.words[2].translations, (std::vector<std::string>{"casa", "hogar", "vivienda"}));
     EXPECT_EQ(back.words[0].translations, (std::vector<std::string>{"magia"}));
@@ -79,7 +81,7 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
 TEST(DictionaryImage, OffsetsAreStorableAndFillersPadLargeFiles) {
     for (auto [offset, ok] : std::vector<std::pair<std::uint32_t, bool>>{
              {0, true}, {65, true}, {256, false}, {257, true}, {16640, false}, {65536, false}, {65601, false}, {65793, true}})
-        EXPECT_EQ(dict_import::storable(offset), ok) << offset;
+        EXPECT_EQ(dictionary::storable(offset), ok) << offset;
 
     // Enough words to pass 64 KB of lists, coded with a table built for a little text.
     dict_import::EntryCollector collected(dict_import::Charset::cp437, true);
@@ -91,9 +93,10 @@ TEST(DictionaryImage, OffsetsAreStorableAndFillersPadLargeFiles) {
     dict_import::WordList list = dict_import::sort_and_merge(collected);
     std::vector<std::string_view> sample = {"headword 0123456789", "translation 0123456789 of the test"};
     dict_import::TableEntries table = dict_import::build_table(sample);
-    dict_import::DictionaryImage image = dict_import::build_image(collected, list, table, 0);
+    dict_import::CodedDictionary image = dict_import::build_image(collected, list, table);
     TempFolder folder;
-    for (auto [ext, bytes] : {std::pair{".ndx", &image.ndx}, {".sfx", &image.sfx}, {".rec", &image.rec}, {".sbs", &image.sbs}})
+    for (auto [ext, bytes] : {std::pair{".ndx", &image.files.ndx}, {".sfx", &image.files.sfx}, {".rec", &image.files.rec},
+                              {".sbs", &image.sbs}})
         folder.write(std::string("big") + ext, *bytes);
     ReadBack back = read_dictionary(folder.path(), "big");  // checks every offset
     ASSERT_EQ(back.words.size(), 4000u);
@@ -118,27 +121,30 @@ TEST(ImportTsv, RefusesToReplaceAnExistingDictionaryUnlessForced) {
     EXPECT_EQ(folder.file_count(), 5);
 }
 
-TEST(ImportTsv, RussianDictionarySortsInCodePage866AndStoresTheStoredSet) {
+TEST(ImportTsv, RussianDictionarySortsInTheStoredSetItHolds) {
     TempFolder folder;
     folder.write("in.tsv", "я\tI\nабв\tabc\nЯблоко\tapple\nёж\thedgehog\nдом\thouse\n");
     dict_import::import_dictionary(tsv_options(folder, "in.tsv", "ruseng"));
     ReadBack back = read_dictionary(folder.path(), "ruseng", 2);
     std::vector<std::string> heads;
     for (auto& w : back.words) heads.push_back(w.head);
-    // code page 866: Я 9Fh, а A0h, д A4h, я EFh, ё F1h
-    EXPECT_EQ(heads, (std::vector<std::string>{"\x9F\xA1\xAB\xAE\xAA\xAE", "\xA0\xA1\xA2", "\xA4\xAE\xAC", "\xEF",
-                                               "\xF1\xA6"}));
+    // Read back in code page 866 (а A0h, д A4h, ё F1h, Я 9Fh, я EFh), ordered by the
+    // stored set, where capitals and small letters alternate (а 81h, д 8Bh, ё 8Fh,
+    // Я FCh, я FDh).
+    EXPECT_EQ(heads, (std::vector<std::string>{"\xA0\xA1\xA2", "\xA4\xAE\xAC", "\xF1\xA6", "\x9F\xA1\xAB\xAE\xAA\xAE",
+                                               "\xEF"}));
     // The table holds stored-set bytes: stored 81h stands for code page 866 A0h (а).
     bool has_stored_a = false;
-    for (int k = 1; k <= 255; ++k) has_stored_a |= back.table[k].find('\x81') != std::string::npos;
+    for (int k = 1; k <= 255; ++k) has_stored_a |= back.lines[k].find('\x81') != std::string::npos;
     EXPECT_TRUE(has_stored_a);
 }
 
 TEST(SubstitutionTable, BuiltTableObeysTheRulesAndFastCodingMatchesTheProgram) {
-    // code page 437 text, and code page 866 text coded through the stored set
+    // code page 437 text, and code page 866 text, which the importer codes in the
+    // stored set and the program codes from the r set under character set 2
     const std::string latin = "etaoinshrdlu cmwfgypbvkjxqz,.()-'*";
     const std::string cyrillic = "\xA0\xA1\xA2\xAE\xE0\xE1\xE2\xEF\x80\x9F\xF1 ,.";
-    for (int cyrillic_set : {0, 2}) {
+    for (std::int16_t cyrillic_set : {0, 2}) {
         const std::string& letters = cyrillic_set ? cyrillic : latin;
         std::mt19937 random(5);
         std::vector<std::string> texts, stored;
@@ -147,18 +153,23 @@ TEST(SubstitutionTable, BuiltTableObeysTheRulesAndFastCodingMatchesTheProgram) {
             int n = 1 + static_cast<int>(random() % 30);
             for (int j = 0; j < n; ++j) t += letters[random() % letters.size()];
             texts.push_back(t);
-            for (char& c : t) c = static_cast<char>(dict_import::r_set_to_stored(static_cast<unsigned char>(c)));
-            stored.push_back(cyrillic_set ? t : texts.back());
+            dictionary::screen_to_stored(cyrillic_set, t.data());
+            stored.push_back(t);
         }
         std::vector<std::string_view> views(stored.begin(), stored.end());
         dict_import::TableEntries table = dict_import::build_table(views);
         EXPECT_EQ(dict_import::table_rule_problem(table), "");
-        dict_import::FastEncoder fast(table, cyrillic_set);
-        for (const std::string& t : texts) {
+        dictionary::SubstTable loaded = dictionary::parse_subst_table(dict_import::table_file_text(table));
+        dict_import::FastEncoder fast(table);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
             std::string coded;
-            fast.encode(t, coded);
-            ASSERT_EQ(coded, dict_import::encode_word(table, cyrillic_set, t)) << t;
-            ASSERT_EQ(dict_import::decode_word(table, cyrillic_set, coded), t);
+            fast.encode(stored[i], coded);
+            std::uint8_t program[dictionary::WORD_SIZE];
+            dictionary::encode_word(loaded, cyrillic_set, texts[i].c_str(), program);
+            ASSERT_EQ(coded, reinterpret_cast<const char*>(program)) << texts[i];
+            char text[4 * dictionary::WORD_SIZE];
+            dictionary::decode_word(loaded, cyrillic_set, program, text, sizeof text);
+            ASSERT_EQ(text, texts[i]);
             ASSERT_EQ(coded.find('\x2A'), std::string::npos) << "code 42 would end a list";
         }
     }
@@ -191,7 +202,7 @@ TEST(SubstitutionTable, LargeTextsStillFillEverySlotWithGroupsTheTextUses) {
                           dict_import::TableTraining{1u << 14, 1u << 12}}) {
         SCOPED_TRACE(std::to_string(training.sample_bytes) + " " + std::to_string(training.judging_bytes));
         dict_import::TableEntries table = dict_import::build_table(views, training);
-        dict_import::FastEncoder fast(table, 0);
+        dict_import::FastEncoder fast(table);
         std::string coded;
         for (const std::string& t : texts) fast.encode(t, coded);
         EXPECT_LT(coded.size(), letters.size() * 42 / 100);

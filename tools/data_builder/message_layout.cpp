@@ -3,14 +3,15 @@
 #include <map>
 #include <stdexcept>
 
+#include "config/message_file.h"
 #include "layout.h"
 #include "text_lines.h"
 
 namespace data_builder {
 namespace {
 
-constexpr std::size_t RECORD_SIZE = 82;
-constexpr std::size_t TEXT_LENGTH = 79;
+constexpr std::size_t TEXT_LENGTH = config::MESSAGE_TEXT_LEN;
+constexpr std::string_view LINE_END = "\r\n";
 constexpr int MIN_RECORDS = 101;
 constexpr int MAX_RECORDS = 400;  // the most a 16-bit file offset reaches
 
@@ -50,8 +51,9 @@ std::string build_messages(std::string_view source) {
     std::string file;
     for (int n = 1; n <= count; ++n) {
         std::string record = texts.count(n) ? texts[n] : "";
-        record.resize(TEXT_LENGTH + 1, ' ');
-        file += record + "\r\n";
+        record.resize(config::MESSAGE_RECORD_SIZE - LINE_END.size(), ' ');
+        file += record;
+        file += LINE_END;
     }
     return file;
 }

@@ -56,11 +56,14 @@ int run_lookup(const Arguments& arguments) {
     std::int32_t pos = dictionary::find_word(p, count, word.c_str(), found);
     std::string out;
     if (found && pos < count - 1) {  // the end record is no headword
-        // Headwords that differ only in the case of ASCII letters all answer.
+        // Headwords that differ only in the case of ASCII letters all answer; they
+        // are compared in the set the index is ordered in.
+        std::string stored = word;
+        dictionary::screen_to_stored(p.config.cyrillic_set, stored.data());
         char text[dictionary::WORD_SIZE];
         for (std::int32_t n = pos; n < count - 1; ++n) {
-            dictionary::read_word(p, n, text);
-            if (dictionary::compare_words(word.c_str(), text) != 0) break;
+            dictionary::read_stored_word(p, n, text);
+            if (dictionary::compare_words(stored.c_str(), text) != 0) break;
             print_list(session, list_of(p, n), out);
         }
         std::fwrite(out.data(), 1, out.size(), stdout);

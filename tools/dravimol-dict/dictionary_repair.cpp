@@ -4,9 +4,9 @@
 // written anew at the end of .sfx, a list that is too long in an entry or lies at an
 // unstorable offset is copied to the end of .rec, a tail or list beyond its file is
 // dropped because nothing of it could be read); misplaced end records and a partial
-// last record are removed, the words are sorted stably, and the end record is put
-// last. The files are then written back: the index whole, the others only where
-// they changed.
+// last record are removed, the words are sorted stably in the index order (on their
+// stored-set text), and the end record is put last. The files are then written
+// back: the index whole, the others only where they changed.
 #include "dravimol-dict/dictionary_repair.h"
 
 #include <algorithm>
@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "dictionary/dictionary_files.h"
-#include "dictionary/index_search.h"
+#include "dictionary/dictionary_image.h"
 #include "dictionary/store_lock.h"
 #include "dictionary/word_coding.h"
+#include "dictionary/word_order.h"
 #include "program/program.h"
 
 namespace dravimol_dict {
@@ -27,11 +28,11 @@ namespace {
 using dictionary::DictFile;
 using dictionary::IndexRecord;
 using dictionary::Offset;
-using Bytes = std::vector<std::uint8_t>;
+using Entries = std::vector<std::string>;
 
 // A dictionary file as bytes, with what the repair appended to it.
 struct FileImage {
-    Bytes bytes;
+    std::string bytes;
     std::size_t original_size = 0;
     bool first_byte_changed = false;
 };
@@ -44,93 +45,26 @@ struct Images {
 using FixCounts = std::map<std::string, int>;
 
 bool read_image(Program& p, DictFile file, FileImage& image) {
-    auto& dos = p.pc.dos();
-    pc::FileHandle handle = dictionary::handle_of(p, file);
-    std::int32_t length = dos.length(handle);
-    if (length < 0) return false;
-    image.bytes.assign(static_cast<std::size_t>(length), 0);
-    dos.seek(handle, 0);
-    std::int32_t got = length ? dos.read(handle, image.bytes.data(), length) : 0;
-    image.bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
+    if (!dictionary::read_file_image(p, file, image.bytes)) return false;
     image.original_size = image.bytes.size();
     return true;
 }
 
-std::uint32_t value_of(const Offset& offset) { return dictionary::read_offset(offset.data()); }
-
-bool storable(const Offset& offset) {
-    std::uint8_t bytes[dictionary::OFFSET_LEN];
-    return dictionary::make_offset(value_of(offset), bytes) == 0;
-}
+std::uint32_t value_of(const Offset& offset) { return dictionary::read_offset(offset); }
 
 // Pads the image with filler to a storable length and gives that offset.
 bool reserve(FileImage& image, std::uint8_t filler, Offset& out) {
-    for (;;) {
-        if (image.bytes.size() >= dictionary::OFFSET_LIMIT) return false;
-        if (dictionary::make_offset(static_cast<std::uint32_t>(image.bytes.size()), out.data()) == 0) return true;
-        image.bytes.push_back(filler);
-    }
+    std::uint32_t offset = dictionary::pad_to_storable(image.bytes, filler);
+    if (offset >= dictionary::OFFSET_LIMIT) return false;
+    out = dictionary::offset_bytes(offset);
+    return true;
 }
 
-// The codes of the head before its first zero, and whether codes follow that zero.
-Bytes head_codes(const IndexRecord& record, bool& gap) {
-    Bytes codes;
-    bool ended = false;
-    gap = false;
-    for (std::uint8_t code : record.head) {
-        if (code == 0) ended = true;
-        else if (ended) gap = true;
-        else codes.push_back(code);
-    }
-    return codes;
-}
-
-// The tail at offset as the store reads it (at most TAIL_MAX codes, up to a zero or
-// the end of the file), and whether it is sound: within the file, not empty, and
-// ended by a zero within TAIL_MAX codes.
-Bytes read_tail(const FileImage& sfx, std::uint32_t offset, bool& sound) {
-    Bytes codes;
-    sound = false;
-    if (offset >= sfx.bytes.size()) return codes;
-    for (std::size_t i = offset; i < sfx.bytes.size() && i <= offset + dictionary::TAIL_MAX; ++i) {
-        if (sfx.bytes[i] == 0) {
-            sound = !codes.empty();
-            return codes;
-        }
-        if (codes.size() < static_cast<std::size_t>(dictionary::TAIL_MAX)) codes.push_back(sfx.bytes[i]);
-    }
-    return codes;
-}
-
-// The entries of the list at offset as the store reads them (codes after the 76th of
-// an entry skipped; an entry cut off by the end of the file is no entry), and whether
-// the list is sound: ended by its end byte, no entry longer than 76 codes.
-std::vector<Bytes> read_list(const FileImage& rec, std::uint32_t offset, bool& sound) {
-    std::vector<Bytes> entries;
-    Bytes entry;
-    bool too_long = false;
-    sound = false;
-    for (std::size_t i = offset; i < rec.bytes.size(); ++i) {
-        std::uint8_t byte = rec.bytes[i];
-        if (byte == dictionary::LIST_END) {
-            sound = !too_long;
-            return entries;
-        }
-        if (byte == 0) {
-            entries.push_back(entry);
-            entry.clear();
-        } else if (entry.size() < static_cast<std::size_t>(dictionary::WORD_MAX)) {
-            entry.push_back(byte);
-        } else {
-            too_long = true;
-        }
-    }
-    return entries;
-}
+constexpr char LIST_END = static_cast<char>(dictionary::LIST_END);
 
 class Repairer {
 public:
-    Repairer(Program& p, Images& images) : p_(p), images_(images) {}
+    Repairer(const dictionary::SubstTable& table, Images& images) : table_(table), images_(images) {}
 
     void repair() {
         fix_first_bytes();
@@ -159,14 +93,13 @@ private:
             ++counts[".sfx: byte 0 set to a space"];
         }
         FileImage& rec = images_.rec;
-        if (!rec.bytes.empty() && rec.bytes[0] == dictionary::LIST_END) return;
+        if (!rec.bytes.empty() && rec.bytes[0] == LIST_END) return;
         if (rec.bytes.empty()) {
-            rec.bytes.push_back(dictionary::LIST_END);
+            rec.bytes.push_back(LIST_END);
         } else {
-            bool sound = false;
-            list_at_zero_ = read_list(rec, 0, sound);
+            list_at_zero_ = dictionary::read_list(rec.bytes, 0).entries;
             moved_zero_list_ = true;
-            rec.bytes[0] = dictionary::LIST_END;
+            rec.bytes[0] = LIST_END;
             rec.first_byte_changed = true;
         }
         ++counts[".rec: byte 0 set to \"*\""];
@@ -177,29 +110,28 @@ private:
         FileImage& rec = images_.rec;
         std::size_t last_end = rec.bytes.size();
         for (std::size_t i = rec.bytes.size(); i-- > 0;) {
-            if (rec.bytes[i] == dictionary::LIST_END) {
+            if (rec.bytes[i] == LIST_END) {
                 last_end = i;
                 break;
             }
         }
         bool open_tail = last_end == rec.bytes.size() ? !rec.bytes.empty() : last_end + 1 < rec.bytes.size();
         if (!open_tail) return;
-        rec.bytes.push_back(dictionary::LIST_END);
+        rec.bytes.push_back(LIST_END);
         ++counts[".rec: end byte appended after the last list"];
     }
 
     // Every record but the end records; a partial last record is dropped.
     std::vector<IndexRecord> word_records() {
-        const Bytes& ndx = images_.ndx.bytes;
-        std::size_t whole = ndx.size() / dictionary::RECORD_SIZE;
+        const std::string& ndx = images_.ndx.bytes;
+        std::size_t whole = dictionary::whole_records(ndx);
         if (ndx.size() % dictionary::RECORD_SIZE) ++counts[".ndx: partial record after the last whole record dropped"];
         std::vector<IndexRecord> words;
         words.reserve(whole);
         bool end_last = false;
         for (std::size_t n = 0; n < whole; ++n) {
             IndexRecord record;
-            std::copy_n(ndx.begin() + static_cast<std::ptrdiff_t>(n * dictionary::RECORD_SIZE), dictionary::RECORD_SIZE,
-                        reinterpret_cast<std::uint8_t*>(&record));
+            dictionary::record_at(ndx, n, record);
             if (record == dictionary::END_RECORD) {
                 if (n + 1 < whole) ++counts["end record before the last record removed"];
                 else end_last = true;
@@ -214,20 +146,20 @@ private:
     // Makes the word fields sound; the word reads as before.
     void fix_word(IndexRecord& record) {
         bool gap = false;
-        Bytes coded = head_codes(record, gap);
+        std::string coded = dictionary::head_codes(record, &gap);
         std::uint32_t tail_offset = value_of(record.tail_offset);
         bool sound_tail = true;
         if (tail_offset != 0) {
-            Bytes tail = read_tail(images_.sfx, tail_offset, sound_tail);
-            if (coded.size() < static_cast<std::size_t>(dictionary::HEAD_LEN)) sound_tail = false;
-            if (!storable(record.tail_offset)) sound_tail = false;
-            coded.insert(coded.end(), tail.begin(), tail.end());
+            bool full_head = coded.size() == static_cast<std::size_t>(dictionary::HEAD_LEN);
+            dictionary::TailState state = dictionary::TailState::sound;
+            coded += dictionary::read_tail(images_.sfx.bytes, tail_offset, &state);
+            sound_tail = state == dictionary::TailState::sound && full_head && dictionary::storable(record.tail_offset);
         }
         if (!gap && sound_tail) return;
         if (store_word(record, coded)) ++counts["word fields written anew (the word reads as before)"];
     }
 
-    bool store_word(IndexRecord& record, const Bytes& coded) {
+    bool store_word(IndexRecord& record, const std::string& coded) {
         IndexRecord made = record;
         made.head = {};
         std::size_t head = std::min<std::size_t>(coded.size(), dictionary::HEAD_LEN);
@@ -238,7 +170,7 @@ private:
                 all_fixed = false;
                 return false;
             }
-            images_.sfx.bytes.insert(images_.sfx.bytes.end(), coded.begin() + static_cast<std::ptrdiff_t>(head), coded.end());
+            images_.sfx.bytes.append(coded, head);
             images_.sfx.bytes.push_back(0);
         }
         record = made;
@@ -258,39 +190,31 @@ private:
             ++counts["list offset beyond .rec set to the empty list"];
             return;
         }
-        bool sound = false;
-        std::vector<Bytes> entries = read_list(images_.rec, offset, sound);
-        if (sound && storable(record.list_offset)) return;
-        write_list(record, entries, "list copied to the end of .rec");
+        dictionary::ListRead list = dictionary::read_list(images_.rec.bytes, offset);
+        if (list.state == dictionary::ListState::sound && dictionary::storable(record.list_offset)) return;
+        write_list(record, list.entries, "list copied to the end of .rec");
     }
 
-    void write_list(IndexRecord& record, const std::vector<Bytes>& entries, const std::string& fix) {
+    void write_list(IndexRecord& record, const Entries& entries, const std::string& fix) {
         Offset offset{};
         if (!reserve(images_.rec, dictionary::REC_FILLER, offset)) {
             all_fixed = false;
             return;
         }
-        for (const Bytes& entry : entries) {
-            images_.rec.bytes.insert(images_.rec.bytes.end(), entry.begin(), entry.end());
+        for (const std::string& entry : entries) {
+            images_.rec.bytes += entry;
             images_.rec.bytes.push_back(0);
         }
-        images_.rec.bytes.push_back(dictionary::LIST_END);
+        images_.rec.bytes.push_back(LIST_END);
         record.list_offset = offset;
         ++counts[fix];
     }
 
-    // The text a record reads as, for the order.
+    // The text a record reads as in the stored set, for the order.
     std::string text_of(const IndexRecord& record) {
-        bool gap = false;
-        Bytes coded = head_codes(record, gap);
-        if (value_of(record.tail_offset) != 0) {
-            bool sound = false;
-            Bytes tail = read_tail(images_.sfx, value_of(record.tail_offset), sound);
-            coded.insert(coded.end(), tail.begin(), tail.end());
-        }
-        coded.push_back(0);
+        std::string coded = dictionary::word_codes(images_.sfx.bytes, record);
         char text[dictionary::WORD_SIZE];
-        dictionary::decode_word(p_, coded.data(), text, sizeof text);
+        dictionary::decode_stored(table_, reinterpret_cast<const std::uint8_t*>(coded.c_str()), text, sizeof text);
         return text;
     }
 
@@ -313,20 +237,19 @@ private:
     }
 
     void rebuild_index(const std::vector<IndexRecord>& words) {
-        Bytes& ndx = images_.ndx.bytes;
+        std::string& ndx = images_.ndx.bytes;
         ndx.clear();
         ndx.reserve((words.size() + 1) * dictionary::RECORD_SIZE);
         auto put = [&](const IndexRecord& record) {
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
-            ndx.insert(ndx.end(), bytes, bytes + dictionary::RECORD_SIZE);
+            ndx.append(reinterpret_cast<const char*>(&record), dictionary::RECORD_SIZE);
         };
         for (const IndexRecord& record : words) put(record);
         put(dictionary::END_RECORD);
     }
 
-    Program& p_;
+    const dictionary::SubstTable& table_;
     Images& images_;
-    std::vector<Bytes> list_at_zero_;
+    Entries list_at_zero_;
     bool moved_zero_list_ = false;
 };
 
@@ -362,7 +285,7 @@ RepairReport repair_dictionary(Program& p) {
         report.fixes.push_back("the dictionary files are not open: nothing repaired");
         return report;
     }
-    Repairer repairer(p, images);
+    Repairer repairer(p.store.subst_table, images);
     repairer.repair();
     for (const auto& [fix, count] : repairer.counts) report.fixes.push_back(fix + ": " + std::to_string(count));
     report.all_fixed = repairer.all_fixed;

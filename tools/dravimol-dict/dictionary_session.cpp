@@ -100,10 +100,10 @@ bool DictionarySession::open() {
     }
     machine_ = std::make_unique<pc::Pc>(root);
     program_ = std::make_unique<Program>(*machine_);
-    dict_import::Charset charset = dict_import::charset_for_dictionary(name_);
+    dict_import::Charset charset = dictionary::identity_of(name_).charset;
     converter_ = std::make_unique<dict_import::TextConverter>(charset);
     config::Config& config = program_->config;
-    config.cyrillic_set = static_cast<std::int16_t>(dict_import::cyrillic_set_of(charset));
+    config.cyrillic_set = dictionary::code_page_cyrillic_set(charset);
     std::string base = dos_folder + name_;
     if (base.size() + 4 >= static_cast<std::size_t>(config::PATH_SLOT_SIZE)) {
         error_ = "the path of " + name_ + " is too long for the program";

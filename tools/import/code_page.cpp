@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "import/store_bridge.h"
+#include "dictionary/r_set_map.h"
 #include "import/utf8.h"
 #include "pc/code_page_437.h"
 
@@ -92,23 +92,6 @@ const Transliteration* find_transliteration(char32_t code_point) {
 
 }  // namespace
 
-Charset charset_for_dictionary(std::string_view name) {
-    auto same = [&](std::string_view other) {
-        if (name.size() != other.size()) return false;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            char c = name[i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-            if (c != other[i]) return false;
-        }
-        return true;
-    };
-    if (same("croeng")) return Charset::croatian;
-    if (same("ruseng")) return Charset::cp866;
-    return Charset::cp437;
-}
-
-int cyrillic_set_of(Charset charset) { return charset == Charset::cp866 ? 2 : 0; }
-
 std::basic_string_view<Transliteration> transliteration_table() {
     return {TRANSLITERATION, std::size(TRANSLITERATION)};
 }
@@ -122,7 +105,7 @@ TextConverter::TextConverter(Charset charset) {
         if (charset == Charset::cp866 && byte >= 0x80) {
             shown = cp866_upper(byte);
             auto b = static_cast<std::uint8_t>(byte);
-            if (stored_to_r_set(r_set_to_stored(b)) != b) continue;  // would not read back
+            if (dictionary::stored_to_r_set(dictionary::r_set_to_stored(b)) != b) continue;  // would not read back
         }
         from_byte_[static_cast<std::size_t>(byte)] = shown;
         if (shown < 0x10000) to_byte_[shown] = static_cast<std::int16_t>(byte);

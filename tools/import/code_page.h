@@ -1,7 +1,7 @@
 // Turning UTF-8 text into a dictionary's bytes: code page 437; the Croatian 7-bit
 // variant (JUS I.B1.002 letters on @ [ \ ] ^ ` { | } ~, code page 437 above 7Fh);
-// or code page 866 for the Russian dictionary (converted to the stored set when
-// coded). Characters the code page lacks go through the transliteration table.
+// or code page 866 for the Russian dictionary (the importer takes its text on to the
+// stored set). Characters the code page lacks go through the transliteration table.
 #pragma once
 
 #include <array>
@@ -10,18 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/dictionary_identity.h"
+
 namespace dict_import {
 
-enum class Charset {
-    cp437,     // every dictionary but croeng and ruseng
-    croatian,  // croeng
-    cp866,     // ruseng: the screen's Cyrillic set; stored through R_SET_MAP
-};
-
-// The character set of a dictionary by its name (the comparison ignores letter case).
-Charset charset_for_dictionary(std::string_view name);
-// 2 for code page 866 text (coded with the r-set conversion), else 0.
-int cyrillic_set_of(Charset charset);
+// A dictionary's character set, from the table of dictionary identities.
+using Charset = dictionary::Charset;
 
 // The replacement of a character that a code page lacks, as UTF-8 text.
 struct Transliteration {

@@ -1,6 +1,7 @@
 // Collecting converted entries into one arena.
 #include "import/entry_collector.h"
 
+#include "dictionary/r_set_map.h"
 #include "import/import_error.h"
 #include "import/translation_text.h"
 
@@ -93,6 +94,11 @@ void EntryCollector::reverse() {
     }
     words_ = std::move(words);
     translations_ = std::move(translations);
+}
+
+void EntryCollector::to_stored_set() {
+    if (charset_ != Charset::cp866) return;
+    for (char& c : arena_) c = static_cast<char>(dictionary::r_set_to_stored(static_cast<std::uint8_t>(c)));
 }
 
 }  // namespace dict_import

@@ -49,6 +49,9 @@ public:
     void end_entry();
     // Makes every translation a headword whose translation is the old headword.
     void reverse();
+    // Takes every text to the character set the dictionary files hold: code page 866
+    // text of the Russian dictionary to the stored set; other texts stay as they are.
+    void to_stored_set();
 
     const std::string& arena() const { return arena_; }
     const char* text(Span span) const { return arena_.data() + span.offset; }

@@ -12,27 +12,13 @@ namespace {
 
 constexpr const char* EXTENSIONS[] = {".ndx", ".sfx", ".rec", ".sbs"};
 
-// The texts the table is built for, in the stored character set.
-std::vector<std::string_view> stored_texts(const EntryCollector& collected, const WordList& list, int cyrillic_set,
-                                           std::string& converted) {
+// The texts the table is built for: every headword and translation.
+std::vector<std::string_view> table_texts(const EntryCollector& collected, const WordList& list) {
     std::vector<std::string_view> texts;
     texts.reserve(list.words.size() + list.translations.size());
     for (const CollectedWord& word : list.words) {
         texts.push_back(collected.view(word.head));
         for (std::uint32_t t = 0; t < word.count; ++t) texts.push_back(collected.view(list.translations[word.first + t]));
-    }
-    if (cyrillic_set != 2) return texts;
-    std::size_t total = 0;
-    for (auto t : texts) total += t.size();
-    converted.clear();
-    converted.reserve(total);
-    for (auto t : texts)
-        for (char c : t) converted += static_cast<char>(r_set_to_stored(static_cast<unsigned char>(c)));
-    std::size_t pos = 0;
-    for (auto& t : texts) {
-        std::size_t size = t.size();
-        t = std::string_view(converted).substr(pos, size);
-        pos += size;
     }
     return texts;
 }
@@ -59,9 +45,7 @@ ImportReport import_dictionary(const ImportOptions& options) {
                 throw ImportError("the dictionary " + options.name + " exists already in " + options.folder +
                                   " (use --force to replace it)");
 
-    Charset charset = charset_for_dictionary(options.name);
-    int cyrillic_set = cyrillic_set_of(charset);
-    EntryCollector collected(charset, options.format == SourceFormat::tsv);
+    EntryCollector collected(dictionary::identity_of(options.name).charset, options.format == SourceFormat::tsv);
     progress("reading");
     switch (options.format) {
         case SourceFormat::tsv: read_tsv(options.source, collected); break;
@@ -69,22 +53,24 @@ ImportReport import_dictionary(const ImportOptions& options) {
         case SourceFormat::stardict: read_stardict(options.source, collected); break;
     }
     if (options.reverse) collected.reverse();
+    // From here on every text is in the set the files hold: the words are sorted,
+    // the table is built and the texts are coded there.
+    collected.to_stored_set();
 
     progress("sorting");
     WordList list = sort_and_merge(collected);
 
     progress("building the substitution table");
-    std::string converted;
-    TableEntries table = build_table(stored_texts(collected, list, cyrillic_set, converted));
+    TableEntries table = build_table(table_texts(collected, list));
 
     progress("coding");
-    DictionaryImage image = build_image(collected, list, table, cyrillic_set);
+    CodedDictionary image = build_image(collected, list, table);
 
     progress("writing");
     FileSetWriter writer(options.folder);
-    writer.write(options.name + ".ndx", image.ndx);
-    writer.write(options.name + ".sfx", image.sfx);
-    writer.write(options.name + ".rec", image.rec);
+    writer.write(options.name + ".ndx", image.files.ndx);
+    writer.write(options.name + ".sfx", image.files.sfx);
+    writer.write(options.name + ".rec", image.files.rec);
     writer.write(options.name + ".sbs", image.sbs);
     writer.commit();
 
@@ -96,9 +82,9 @@ ImportReport import_dictionary(const ImportOptions& options) {
     report.repeated = list.repeated;
     report.capped = list.capped;
     report.unknown_characters = collected.converter().unknown_count();
-    report.ndx_bytes = image.ndx.size();
-    report.sfx_bytes = image.sfx.size();
-    report.rec_bytes = image.rec.size();
+    report.ndx_bytes = image.files.ndx.size();
+    report.sfx_bytes = image.files.sfx.size();
+    report.rec_bytes = image.files.rec.size();
     report.sbs_bytes = image.sbs.size();
     report.text_bytes = image.text_bytes;
     report.coded_bytes = image.coded_bytes;

@@ -439,15 +439,14 @@ TableEntries build_table(const std::vector<std::string_view>& texts, const Table
     TableEntries table;
     std::size_t next = 0;
     for (int code = 1; code <= 255; ++code) {
-        if (code == SPACE_CODE) table[code] = " ";
+        if (code == SPACE_CODE) table[code].assign(1, ' ');
         else if (code == LIST_END_CODE) table[code] = std::string(4, static_cast<char>(dead_byte));
         else table[code] = ordered[next++];
     }
     return table;
 }
 
-FastEncoder::FastEncoder(const TableEntries& table, int cyrillic_set)
-    : first_(256 * 256 + 1, 0), cyrillic_set_(cyrillic_set) {
+FastEncoder::FastEncoder(const TableEntries& table) : first_(256 * 256 + 1, 0) {
     std::array<std::vector<int>, 256> by_first;
     for (int code = 1; code <= 255; ++code) {
         const std::string& entry = table[static_cast<std::size_t>(code)];
@@ -468,12 +467,6 @@ FastEncoder::FastEncoder(const TableEntries& table, int cyrillic_set)
 }
 
 void FastEncoder::encode(std::string_view text, std::string& out) const {
-    std::string converted;
-    if (cyrillic_set_ == 2) {
-        converted.assign(text);
-        for (char& c : converted) c = static_cast<char>(r_set_to_stored(static_cast<unsigned char>(c)));
-        text = converted;
-    }
     for (std::size_t pos = 0; pos < text.size();) {
         std::uint32_t window = load(text, pos);
         std::size_t left = text.size() - pos;

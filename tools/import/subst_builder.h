@@ -12,11 +12,17 @@
 #include <string_view>
 #include <vector>
 
-#include "import/store_bridge.h"
+#include "dictionary/dictionary_format.h"
 
 namespace dict_import {
 
-constexpr int LIST_END_CODE = 0x2A;
+// Entries 1 to 255 of a substitution table, as their texts (entry 0 unused).
+using TableEntries = std::array<std::string, dictionary::SUBST_ENTRIES>;
+
+using dictionary::SPACE_CODE;
+using dictionary::UNMATCHED_CODE;
+// The code no text may take: as a byte of a list entry it would end the list.
+constexpr int LIST_END_CODE = dictionary::LIST_END;
 
 // How much text the builder learns from: large texts are sampled, and candidate
 // groups are judged on a part of the sample.
@@ -28,12 +34,12 @@ struct TableTraining {
 // Builds a table for texts in the stored character set.
 TableEntries build_table(const std::vector<std::string_view>& texts, const TableTraining& training = {});
 
-// Codes exactly as the program's encode_word does (first matching entry in table
-// order), with the candidates of each first byte listed ahead of time.
+// Codes stored-set text as the program's encode_word does (first matching entry in
+// table order), with the candidates of each first byte listed ahead of time.
 class FastEncoder {
 public:
-    FastEncoder(const TableEntries& table, int cyrillic_set);
-    // Appends the codes of text (screen set) to out, without a terminator.
+    explicit FastEncoder(const TableEntries& table);
+    // Appends the codes of text (stored set) to out, without a terminator.
     void encode(std::string_view text, std::string& out) const;
 
 private:
@@ -47,7 +53,6 @@ private:
     std::vector<Candidate> candidates_;
     std::vector<std::uint32_t> first_;
     std::size_t unmatched_step_ = 1;
-    int cyrillic_set_;
 };
 
 // Reads the program's text form of a table (one entry per line, LF ends a line).

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "import/store_bridge.h"
+#include "import/subst_builder.h"
 
 namespace dict_import {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "import/store_bridge.h"
+#include "dictionary/word_order.h"
 
 namespace dict_import {
 
@@ -37,7 +37,7 @@ WordList sort_and_merge(const EntryCollector& collected) {
         if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
         const char* x = collected.text(words[a.word].head);
         const char* y = collected.text(words[b.word].head);
-        if (int c = compare_words(x, y)) return c < 0;
+        if (int c = dictionary::compare_words(x, y)) return c < 0;
         if (int c = std::strcmp(x, y)) return c < 0;
         return a.word < b.word;
     });
