@@ -12,7 +12,7 @@
 namespace d = dictionary;
 
 TEST(DeliveredRuseng, FindsEveryHeadwordUnderBothCharacterSets) {
-    for (std::int16_t set : {1, 2}) {
+    for (std::int16_t set : {std::int16_t{1}, std::int16_t{2}}) {
         SCOPED_TRACE(testing::Message() << "character set " << set);
         rig::Rig rig;
         Program& p = rig.program;

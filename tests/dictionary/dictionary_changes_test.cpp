@@ -109,7 +109,7 @@ TEST(DictionaryChanges, RussianWordsChangedUnderEitherCharacterSetKeepTheStoredO
     for (const Entry& entry : dictionary_test::read_dictionary(dict.p)) words.push_back(entry.word);
     EXPECT_EQ(words, stored_order);
     EXPECT_EQ(d::check_dictionary(dict.p), std::vector<std::string>{});
-    for (std::int16_t set : {1, 2}) {
+    for (std::int16_t set : {std::int16_t{1}, std::int16_t{2}}) {
         dict.p.config.cyrillic_set = set;
         for (std::size_t n = 0; n < stored_order.size(); ++n) {
             char screen[d::WORD_SIZE];

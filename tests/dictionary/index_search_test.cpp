@@ -101,7 +101,7 @@ TEST(IndexSearch, RussianWordsAreComparedInTheStoredSetUnderBothCharacterSets) {
         {"\x81\x83", {0, 1}}, {"\x82", {1, 1}}, {"\x8B\xAD\xA9", {2, 1}}, {"\x8B\xAD\xA9\xE3\xE1\xF1", {3, 1}},
         {"\xFD", {4, 1}},     {"\x81", {0, 0}}, {"\x82\x81", {2, 0}},     {"\xFC", {4, 0}},
     };
-    for (std::int16_t set : {1, 2}) {
+    for (std::int16_t set : {std::int16_t{1}, std::int16_t{2}}) {
         Dict dict(dictionary_test::letter_table(), 1);
         std::vector<dictionary_test::Entry> entries;
         for (const std::string& word : stored) entries.push_back({word, {}});

@@ -144,7 +144,7 @@ TEST(SubstitutionTable, BuiltTableObeysTheRulesAndFastCodingMatchesTheProgram) {
     // stored set and the program codes from the r set under character set 2
     const std::string latin = "etaoinshrdlu cmwfgypbvkjxqz,.()-'*";
     const std::string cyrillic = "\xA0\xA1\xA2\xAE\xE0\xE1\xE2\xEF\x80\x9F\xF1 ,.";
-    for (std::int16_t cyrillic_set : {0, 2}) {
+    for (std::int16_t cyrillic_set : {std::int16_t{0}, std::int16_t{2}}) {
         const std::string& letters = cyrillic_set ? cyrillic : latin;
         std::mt19937 random(5);
         std::vector<std::string> texts, stored;
