@@ -110,9 +110,10 @@ bool relocate(Program& p, WordRef& word) {
 ChangeResult add_word(Program& p, std::string_view word, std::span<const std::string_view> translations) {
     StoreLock lock(p, LockKind::exclusive);
     recover_index(p);
+    Text text = trimmed_text(word);
+    if (text[0] == 0) return ChangeResult::empty_word;
     std::int32_t count = record_count(p);
     if (count <= 0) return ChangeResult::no_index;
-    Text text = trimmed_text(word);
     std::int16_t found = 0;
     std::int32_t pos = find_word(p, count, text.data(), found);
     std::uint8_t coded[WORD_SIZE];

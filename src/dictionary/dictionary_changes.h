@@ -19,7 +19,7 @@ enum class ChangeResult {
     offset_limit,  // a .sfx or .rec file would need an offset of 2^24 or more; nothing written
     no_index,      // the index holds no records, not even its end record; nothing written
     word_gone,     // the word or translation is no longer in the dictionary as the caller saw it
-    empty_word,    // the new text of an edited word is empty; nothing written
+    empty_word,    // the word's text (a new word's, or an edited word's new one) is empty; nothing written
 };
 
 // A word as a dialog saw it: its position and its record's bytes. A change finds the

@@ -29,6 +29,10 @@ TEST(DictionaryChanges, ANewWordTakesItsSortedPlaceWithItsTranslationsInOrder) {
     EXPECT_EQ(d::add_word(dict.p, "mouse  ", Texts{"rat", "", "mouse trap"}), d::ChangeResult::done);
     EXPECT_EQ(d::add_word(dict.p, "zebra", Texts{}), d::ChangeResult::done);  // after every word
     EXPECT_EQ(d::add_word(dict.p, "a longer word", Texts{"long  "}), d::ChangeResult::done);
+    const std::string ndx = dict.file("ndx"), rec = dict.file("rec");
+    for (const char* empty : {"", "   "}) EXPECT_EQ(d::add_word(dict.p, empty, Texts{"x"}), d::ChangeResult::empty_word);
+    EXPECT_EQ(dict.file("ndx"), ndx);
+    EXPECT_EQ(dict.file("rec"), rec);
     EXPECT_EQ(dictionary_test::read_dictionary(dict.p),
               (Entries{{"a longer word", {"long"}}, {"mouse", {"rat", "", "mouse trap"}}, {"zebra", {}}}));
     EXPECT_EQ(dict.file("ndx").substr(33), std::string(11, ' '));
