@@ -34,6 +34,8 @@ public:
     DosFiles& operator=(const DosFiles&) = delete;
 
     const std::string& drive_root() const { return map_.root(); }
+    // Makes a host folder drive letter (c to z); false for any other letter.
+    bool mount(char letter, std::string folder) { return map_.mount(letter, std::move(folder)); }
 
     bool exists(std::string_view path);
     // Text mode: reads drop CR and end at Ctrl-Z.

@@ -42,16 +42,16 @@ inline std::uint32_t offset_at(const std::string& bytes, std::size_t at) {
 
 inline ReadBack read_dictionary(const std::filesystem::path& folder, const std::string& name, int cyrillic_set = 0) {
     ReadBack r;
-    std::string sbs = slurp(dict_import::path_in_folder(folder.string(), name + ".sbs"));
+    std::string sbs = slurp(dict_import::path_in_folder(folder.string(), name + ".sbs").value());
     std::size_t start = 0;
     for (int k = 1; k <= 255; ++k) {
         std::size_t end = sbs.find('\n', start);
         r.table[k] = sbs.substr(start, end - start);
         start = end + 1;
     }
-    r.ndx = slurp(dict_import::path_in_folder(folder.string(), name + ".ndx"));
-    r.sfx = slurp(dict_import::path_in_folder(folder.string(), name + ".sfx"));
-    r.rec = slurp(dict_import::path_in_folder(folder.string(), name + ".rec"));
+    r.ndx = slurp(dict_import::path_in_folder(folder.string(), name + ".ndx").value());
+    r.sfx = slurp(dict_import::path_in_folder(folder.string(), name + ".sfx").value());
+    r.rec = slurp(dict_import::path_in_folder(folder.string(), name + ".rec").value());
     EXPECT_EQ(r.ndx.size() % 11, 0u);
     EXPECT_EQ(r.ndx.substr(r.ndx.size() - 11), std::string(11, ' '));
     EXPECT_EQ(r.sfx[0], ' ');

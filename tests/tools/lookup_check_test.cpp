@@ -39,6 +39,7 @@ std::string single_character_table() {
 struct Outcome {
     int code;
     std::string out;
+    std::string err;
 };
 
 class DictCommands : public ::testing::Test {
@@ -57,9 +58,8 @@ protected:
         testing::internal::CaptureStderr();
         int code = command(arguments(std::move(words)));
         std::fflush(stdout);
-        Outcome r{code, testing::internal::GetCapturedStdout()};
-        testing::internal::GetCapturedStderr();
-        return r;
+        std::string out = testing::internal::GetCapturedStdout();
+        return Outcome{code, out, testing::internal::GetCapturedStderr()};
     }
 
     // A dictionary of the given entries (UTF-8), made through the store as the
@@ -231,6 +231,21 @@ TEST_F(DictCommands, CheckReportsDamageAndRepairKeepsEveryWord) {
                   (std::vector<std::string>{"house", "housefly", "mouse", "zebra"}));
         EXPECT_EQ(lookup("test", "mouse").out, "ratón\n");
     }
+}
+
+TEST_F(DictCommands, AFileLinkedOutOfTheFolderCountsAsMissing) {
+    make("test", WORDS);
+    TempFolder outside;
+    std::filesystem::rename(folder.path() / "test.rec", outside.path() / "test.rec");
+    std::filesystem::create_symlink(outside.path() / "test.rec", folder.path() / "TEST.REC");
+    Outcome r = lookup("test", "house");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("test.rec is missing"), std::string::npos) << r.err;
+    std::filesystem::remove(folder.path() / "TEST.REC");
+    std::filesystem::create_symlink("sub/test.rec", folder.path() / "Test.Rec");  // a link that stays inside
+    std::filesystem::create_directory(folder.path() / "sub");
+    std::filesystem::rename(outside.path() / "test.rec", folder.path() / "sub/test.rec");
+    EXPECT_EQ(lookup("test", "house").out, "casa\nhogar\n");
 }
 
 TEST_F(DictCommands, CheckAndLookupNeedAnExistingDictionary) {
