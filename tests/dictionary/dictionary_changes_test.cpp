@@ -19,7 +19,11 @@ namespace d = dictionary;
 
 namespace {
 
-d::WordRef ref(Program& p, const char* word) { return d::find_word_ref(p, word); }
+d::WordRef ref(Program& p, const char* word) {
+    d::WordRef found;
+    d::find_word_ref(p, word, found);
+    return found;
+}
 
 }  // namespace
 
@@ -81,12 +85,15 @@ TEST(DictionaryChanges, AWordIsFoundAgainAfterAnotherChangeMovedIt) {
     d::WordRef zoo = ref(dict.p, "zoo");
     ASSERT_EQ(d::add_word(dict.p, "ant", Texts{}), d::ChangeResult::done);  // moves both down one
     d::WordRef moved = second_house;
-    ASSERT_TRUE(d::relocate(dict.p, moved));
+    ASSERT_EQ(d::relocate(dict.p, moved), d::Lookup::found);
     EXPECT_EQ(moved.pos, 2);
     EXPECT_EQ(d::delete_word(dict.p, second_house), d::ChangeResult::done);
-    EXPECT_FALSE(d::relocate(dict.p, moved));
-    EXPECT_EQ(d::find_word_ref(dict.p, "hut").pos, -1);
-    EXPECT_EQ(d::find_word_ref(dict.p, "HOUSE  ").pos, 1);
+    EXPECT_EQ(d::relocate(dict.p, moved), d::Lookup::absent);
+    d::WordRef found;
+    EXPECT_EQ(d::find_word_ref(dict.p, "hut", found), d::Lookup::absent);
+    EXPECT_EQ(found.pos, -1);
+    EXPECT_EQ(d::find_word_ref(dict.p, "HOUSE  ", found), d::Lookup::found);
+    EXPECT_EQ(found.pos, 1);
     EXPECT_EQ(d::add_translations(dict.p, zoo, Texts{"parque"}), d::ChangeResult::done);
     EXPECT_EQ(d::delete_word(dict.p, second_house), d::ChangeResult::word_gone);
     EXPECT_EQ(d::edit_word(dict.p, second_house, "hut"), d::ChangeResult::word_gone);
