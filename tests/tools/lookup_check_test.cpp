@@ -11,6 +11,7 @@
 #include "dictionary/dictionary_changes.h"
 #include "dictionary_reader.h"
 #include "dictionary_session.h"
+#include "support/lock_holding_process.h"
 #include "temp_folder.h"
 
 using namespace import_test;
@@ -245,6 +246,27 @@ TEST_F(DictCommands, AFileLinkedOutOfTheFolderCountsAsMissing) {
     std::filesystem::create_symlink("sub/test.rec", folder.path() / "Test.Rec");  // a link that stays inside
     std::filesystem::create_directory(folder.path() / "sub");
     std::filesystem::rename(outside.path() / "test.rec", folder.path() / "sub/test.rec");
+    EXPECT_EQ(lookup("test", "house").out, "casa\nhogar\n");
+}
+
+TEST_F(DictCommands, ALockKeptByAnotherProcessIsReportedAtOnceNamingItsHolder) {
+    make("test", WORDS);
+    const std::string ndx = file("test.ndx");
+    rig::LockHoldingProcess other((folder.path() / "test.ndx").string(), LOCK_EX);
+    const std::vector<std::vector<std::string>> commands = {{"lookup", "test", "house"}, {"export", "test"},
+                                                            {"check", "test"}, {"check", "test", "--repair"}};
+    for (const auto& words : commands) {
+        SCOPED_TRACE(words[0] + " " + words.back());
+        auto command = words[0] == "lookup" ? dravimol_dict::run_lookup
+                       : words[0] == "export" ? dravimol_dict::run_export : dravimol_dict::run_check;
+        Outcome r = run(command, std::vector<std::string>(words.begin() + 1, words.end()));
+        EXPECT_EQ(r.code, dravimol_dict::EXIT_BUSY);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("test is in use: process " + std::to_string(other.pid()) + " ("), std::string::npos) << r.err;
+        EXPECT_TRUE(other.holding());  // it gave up instead of waiting for the other process
+    }
+    EXPECT_EQ(file("test.ndx"), ndx);
+    other.let_go();
     EXPECT_EQ(lookup("test", "house").out, "casa\nhogar\n");
 }
 

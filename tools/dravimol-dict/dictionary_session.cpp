@@ -3,8 +3,11 @@
 // dictionary's folder.
 #include "dictionary_session.h"
 
+#include <iostream>
+
 #include "config/dictionary_selection.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/store_lock.h"
 #include "dictionary/word_coding.h"
 #include "dictionary_folder.h"
 #include "import/import_dictionary.h"
@@ -59,6 +62,15 @@ bool DictionarySession::open() {
     dictionary::open_dictionary(*program_);
     opened_ = true;
     return true;
+}
+
+int DictionarySession::busy() {
+    pc::LockHolder holder = dictionary::lock_holder(*program_);
+    std::string who = "another program";
+    if (holder.pid > 0) who = "process " + std::to_string(holder.pid) + (holder.name.empty() ? "" : " (" + holder.name + ")");
+    std::cerr << "dravimol-dict: " << name_ << " is in use: " << who
+              << " holds its lock; nothing was done, try again when it has finished\n";
+    return EXIT_BUSY;
 }
 
 std::string DictionarySession::to_utf8(std::string_view bytes) const {

@@ -29,6 +29,8 @@ public:
     const std::string& error() const { return error_; }
 
     Program& program() { return *program_; }
+    // Prints that another program keeps the dictionary's lock, naming it; returns EXIT_BUSY.
+    int busy();
     // A text of the dictionary's code page (the screen's set) as UTF-8.
     std::string to_utf8(std::string_view bytes) const;
     // UTF-8 text in the dictionary's code page; false when it is not valid UTF-8.

@@ -51,7 +51,10 @@ void print_help() {
                  "Makes and installs dravimol's dictionaries. They live in \\dravimol of the\n"
                  "installed drive of the drive root ($DRAVIMOL_DRIVES, else\n"
                  "$XDG_DATA_HOME/dravimol/drives, else ~/.local/share/dravimol/drives; drive c:\n"
-                 "is the folder c there), or in DIR with --dir DIR.\n\nCommands:\n";
+                 "is the folder c there), or in DIR with --dir DIR.\n\n"
+                 "A command that finds the dictionary locked by another program for longer than\n"
+                 "a moment names that program and exits with code 3 having done nothing: run it\n"
+                 "again when the other program has finished.\n\nCommands:\n";
     for (const Command& command : COMMANDS) {
         std::cout << "  " << command.name << " " << command.usage << "\n      " << command.summary << "\n";
         if (*command.details) std::cout << command.details << "\n";
