@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "config/dictionary_name.h"
 #include "config/dictionary_selection.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/store_lock.h"
@@ -22,7 +23,7 @@ constexpr char DRIVE = 'c';  // the drive that is the dictionary's folder
 }  // namespace
 
 DictionarySession::DictionarySession(const Arguments& arguments, const std::string& name) : name_(name) {
-    if (!dict_import::valid_dictionary_name(name)) {
+    if (!config::valid_dictionary_name(name)) {
         error_ = "\"" + name + "\" is not a dictionary name (1 to 8 letters or digits)";
         return;
     }
