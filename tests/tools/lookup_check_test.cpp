@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "config/settings_file.h"
 #include "dictionary/dictionary_changes.h"
 #include "dictionary_reader.h"
 #include "dictionary_session.h"
@@ -54,10 +55,14 @@ protected:
         return a;
     }
 
-    Outcome run(int (*command)(const dravimol_dict::Arguments&), std::vector<std::string> words) const {
+    // Runs the command on the test's folder (--dir), or with_dir off on the drive root.
+    Outcome run(int (*command)(const dravimol_dict::Arguments&), std::vector<std::string> words,
+                bool with_dir = true) const {
+        dravimol_dict::Arguments a = arguments(std::move(words));
+        if (!with_dir) a.dir.reset();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        int code = command(arguments(std::move(words)));
+        int code = command(a);
         std::fflush(stdout);
         std::string out = testing::internal::GetCapturedStdout();
         return Outcome{code, out, testing::internal::GetCapturedStderr()};
@@ -268,6 +273,47 @@ TEST_F(DictCommands, ALockKeptByAnotherProcessIsReportedAtOnceNamingItsHolder) {
     EXPECT_EQ(file("test.ndx"), ndx);
     other.let_go();
     EXPECT_EQ(lookup("test", "house").out, "casa\nhogar\n");
+}
+
+// The names of the dictionary list of a settings file.
+std::vector<std::string> listed_names(const std::string& ini) {
+    std::vector<std::string> names;
+    for (std::int32_t n = 0;; ++n) {
+        std::string entry = ini.substr(static_cast<std::size_t>(config::list_entry_offset(n)), config::NAME_FIELD_WIDTH);
+        if (entry[0] == ' ') return names;
+        names.push_back(entry.substr(0, entry.find(' ')));
+    }
+}
+
+TEST_F(DictCommands, AnImportIntoTheInstallFolderJoinsTheSettingsListOnce) {
+    TempFolder root;
+    std::filesystem::create_directories(root.path() / "d/dravimol");
+    std::filesystem::copy_file(DRAVIMOL_DIST_DIR "/dravimol/dravimol.ini", root.path() / "d/dravimol/dravimol.ini");
+    const std::string ini = (root.path() / "d/dravimol/dravimol.ini").string();
+    const std::vector<std::string> delivered = listed_names(slurp(ini));
+    TempFolder source;
+    const std::string tsv = source.write("source.tsv", "house\tcasa\n").string();
+    auto import = [&](const std::string& name, bool force, bool with_dir = false) {
+        std::vector<std::string> words{"--from", "tsv", tsv, "--name", name};
+        if (force) words.push_back("--force");
+        return run(dravimol_dict::run_import, words, with_dir);
+    };
+    setenv("DRAVIMOL_DRIVES", root.str().c_str(), 1);
+
+    std::vector<std::string> expected = delivered;
+    expected.push_back("Mine");
+    EXPECT_EQ(import("Mine", false).code, 0);
+    EXPECT_EQ(listed_names(slurp(ini)), expected);
+    EXPECT_TRUE(std::filesystem::exists(root.path() / "d/dravimol/mine.ndx"));
+    EXPECT_EQ(import("MINE", true).code, 0);  // the same dictionary again: listed once
+    EXPECT_EQ(listed_names(slurp(ini)), expected);
+    EXPECT_EQ(import("my-dict", false).code, 1);  // not a name the list can hold
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "d/dravimol/my-dict.ndx"));
+    put("dravimol.ini", slurp(ini));  // a --dir folder is never the install folder
+    EXPECT_EQ(import("other", false, true).code, 0);
+    EXPECT_EQ(file("dravimol.ini"), slurp(ini));
+
+    unsetenv("DRAVIMOL_DRIVES");
 }
 
 TEST_F(DictCommands, CheckAndLookupNeedAnExistingDictionary) {

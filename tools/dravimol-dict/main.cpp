@@ -19,6 +19,8 @@ constexpr Command COMMANDS[] = {
      "        headword TAB translation [TAB translation ...]\n"
      "    in which \\t stands for a tab, \\n for a line feed and \\\\ for a backslash;\n"
      "    each tsv field is one translation (export prints this form).\n"
+     "    NAME is 1 to 8 letters or digits. Imported into the install folder (without\n"
+     "    --dir), the dictionary is added to the dictionary list of dravimol.ini.\n"
      "    --reverse      make every translation a headword of the other language\n"
      "    --force        replace a dictionary of that name\n"
      "    --drop-cut-phrases   drop dictd entries whose pronunciation shows that the\n"
