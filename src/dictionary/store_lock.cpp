@@ -6,8 +6,11 @@
 namespace dictionary {
 namespace {
 
-pc::LockMode mode_of(LockKind kind) {
-    return kind == LockKind::exclusive ? pc::LockMode::exclusive : pc::LockMode::shared;
+// Takes the lock, or raises the shared one held; a dictionary that is not open has
+// no lock to wait for.
+bool take(Program& p, pc::LockMode mode) {
+    pc::FileHandle handle = p.store.lock_handle;
+    return handle == pc::INVALID_HANDLE || p.pc.dos().lock(handle, mode);
 }
 
 }  // namespace
@@ -18,13 +21,13 @@ StoreLock::StoreLock(Program& p, LockKind kind) : p_(p) {
     if (store.lock_refused) return;
     bool exclusive = kind == LockKind::exclusive;
     if (store.lock_depth == 0) {
-        if (!dos.lock(store.lock_handle, mode_of(kind))) {
+        if (!take(p, exclusive ? pc::LockMode::exclusive : pc::LockMode::shared)) {
             store.lock_refused = refused_outer_ = true;
             return;
         }
         store.lock_exclusive = exclusive;
     } else if (exclusive && !store.lock_exclusive) {
-        if (!dos.lock(store.lock_handle, pc::LockMode::exclusive)) {
+        if (!take(p, pc::LockMode::exclusive)) {
             // The outer holds keep their shared lock, unless the raise lost it.
             if (dos.lock_mode(store.lock_handle) == pc::LockMode::none) store.lock_refused = true;
             return;

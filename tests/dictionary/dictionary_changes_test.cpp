@@ -144,4 +144,6 @@ TEST(DictionaryChanges, AnIndexWithoutRecordsRefusesAdditions) {
     EXPECT_EQ(d::add_word(dict.p, "cat", Texts{}), d::ChangeResult::no_index);
     EXPECT_EQ(dict.file("ndx"), "");
     EXPECT_EQ(dict.file("rec"), "*");
+    d::close_dictionary(dict.p);  // no dictionary open: no lock to wait for, and nothing to add to
+    EXPECT_EQ(d::add_word(dict.p, "cat", Texts{}), d::ChangeResult::no_index);
 }
