@@ -7,6 +7,11 @@
 // reports it through held(), and its operation must change nothing and say that the
 // dictionary is busy, so that it can simply be tried again later. Inside a hold that
 // was refused every nested hold is refused at once, without a second wait.
+//
+// The changes and find_word_ref/relocate test their own hold. A look-up made of the
+// store's reading procedures (find_word, read_word, read_list_page, ...) begins with
+// a StoreLock of its own and tests held(): those procedures nest inside it, and do
+// not stop by themselves when called alone without the lock.
 #pragma once
 
 #include "pc/file_lock.h"
