@@ -113,7 +113,7 @@ void write_settings(Program& p) {
     file.write(CHARSET_FIELD, {digits, 1});
 }
 
-bool append_dictionary_name(Program& p, const char* name) {
+NameAppend append_dictionary_name(Program& p, const char* name) {
     Config& c = p.config;
     char padded[NAME_FIELD_WIDTH];
     std::memset(padded, ' ', sizeof padded);
@@ -124,12 +124,16 @@ bool append_dictionary_name(Program& p, const char* name) {
     ListEntry entry{};
     for (std::int32_t n = 0; n < c.dict_count; ++n) {
         file.entry(n, entry);
-        if (same_folded({entry.data(), NAME_FIELD_WIDTH}, new_name)) return false;
+        if (same_folded({entry.data(), NAME_FIELD_WIDTH}, new_name)) return NameAppend::listed;
     }
+    // The list ends at a blank entry: one must follow the new name (or the file end,
+    // which reads as blanks), else the text after the list would read as names.
+    file.entry(c.dict_count + 1, entry);
+    if (entry[0] != ' ') return NameAppend::full;
     file.write(list_entry_offset(c.dict_count), new_name);
     c.dict_count = static_cast<std::uint16_t>(c.dict_count + 1);
     c.dict_number = static_cast<std::int16_t>(c.dict_count - 1);
-    return true;
+    return NameAppend::added;
 }
 
 }  // namespace config

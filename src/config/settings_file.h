@@ -50,9 +50,14 @@ void read_list_entry(Program& p, std::int32_t n, ListEntry& entry);
 // Writes the modes, dict_number + 1 and the character-set digit.
 void write_settings(Program& p);
 
-// Appends a name (at most 8 characters, blank-padded here) to the list unless the
-// list holds it already, letter case of a to z aside; true when it was new. A new
-// name becomes the active entry in memory.
-bool append_dictionary_name(Program& p, const char* name);
+enum class NameAppend {
+    added,   // written as the list's new last entry
+    listed,  // the list holds it already, letter case of a to z aside; nothing written
+    full,    // the entry after the new one is not blank, so the list could not end; nothing written
+};
+
+// Appends a name (at most 8 characters, blank-padded here) to the list. A new name
+// becomes the active entry in memory.
+NameAppend append_dictionary_name(Program& p, const char* name);
 
 }  // namespace config

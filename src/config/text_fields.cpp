@@ -21,7 +21,7 @@ std::int16_t parse_number(std::string_view field) {
     while (i < field.size() && is_white(field[i])) ++i;
     bool negative = false;
     if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
-    std::uint16_t value = 0;  // wraps like the 16-bit original
+    std::uint16_t value = 0;  // a 16-bit number: a value beyond its range wraps around
     for (; i < field.size() && is_digit(field[i]); ++i)
         value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(field[i] - '0'));
     if (negative) value = static_cast<std::uint16_t>(0u - value);

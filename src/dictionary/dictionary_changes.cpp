@@ -1,6 +1,6 @@
 // The changes of the dictionary dialogs, each whole under the exclusive lock, in the
-// order: lock, repair an interrupted addition, find the word again, check that every
-// offset the change needs can be stored, then write.
+// order: lock (or answer busy), repair an interrupted addition, find the word again,
+// check that every offset the change needs can be stored, then write.
 #include "dictionary/dictionary_changes.h"
 
 #include <algorithm>
@@ -91,28 +91,35 @@ WordRef word_at(Program& p, std::int32_t pos) {
     return word;
 }
 
-WordRef find_word_ref(Program& p, std::string_view text) {
+Lookup find_word_ref(Program& p, std::string_view text, WordRef& word) {
+    word = WordRef{};
     StoreLock lock(p, LockKind::shared);
-    Text word = trimmed_text(text);
+    if (!lock.held()) return Lookup::busy;
+    Text wanted = trimmed_text(text);
     std::int16_t found = 0;
-    std::int32_t pos = find_word(p, record_count(p), word.data(), found);
-    return found ? word_at(p, pos) : WordRef{};
+    std::int32_t pos = find_word(p, record_count(p), wanted.data(), found);
+    if (!found) return Lookup::absent;
+    word = word_at(p, pos);
+    return Lookup::found;
 }
 
-bool relocate(Program& p, WordRef& word) {
+Lookup relocate(Program& p, WordRef& word) {
     StoreLock lock(p, LockKind::shared);
+    if (!lock.held()) return Lookup::busy;
     std::int32_t pos = locate(p, word);
-    if (pos < 0) return false;
+    if (pos < 0) return Lookup::absent;
     word.pos = pos;
-    return true;
+    return Lookup::found;
 }
 
 ChangeResult add_word(Program& p, std::string_view word, std::span<const std::string_view> translations) {
     StoreLock lock(p, LockKind::exclusive);
+    if (!lock.held()) return ChangeResult::busy;
     recover_index(p);
+    Text text = trimmed_text(word);
+    if (text[0] == 0) return ChangeResult::empty_word;
     std::int32_t count = record_count(p);
     if (count <= 0) return ChangeResult::no_index;
-    Text text = trimmed_text(word);
     std::int16_t found = 0;
     std::int32_t pos = find_word(p, count, text.data(), found);
     std::uint8_t coded[WORD_SIZE];
@@ -131,6 +138,7 @@ ChangeResult add_word(Program& p, std::string_view word, std::span<const std::st
 
 ChangeResult add_translations(Program& p, const WordRef& word, std::span<const std::string_view> translations) {
     StoreLock lock(p, LockKind::exclusive);
+    if (!lock.held()) return ChangeResult::busy;
     recover_index(p);
     std::int32_t pos = locate(p, word);
     if (pos < 0) return ChangeResult::word_gone;
@@ -145,6 +153,7 @@ ChangeResult add_translations(Program& p, const WordRef& word, std::span<const s
 
 ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_text) {
     StoreLock lock(p, LockKind::exclusive);
+    if (!lock.held()) return ChangeResult::busy;
     recover_index(p);
     Text text = trimmed_text(new_text);
     if (text[0] == 0) return ChangeResult::empty_word;
@@ -165,6 +174,7 @@ ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_tex
 
 ChangeResult delete_word(Program& p, const WordRef& word) {
     StoreLock lock(p, LockKind::exclusive);
+    if (!lock.held()) return ChangeResult::busy;
     recover_index(p);
     std::int32_t pos = locate(p, word);
     if (pos < 0) return ChangeResult::word_gone;
@@ -174,6 +184,7 @@ ChangeResult delete_word(Program& p, const WordRef& word) {
 
 ChangeResult delete_translation(Program& p, const WordRef& word, int entry, std::string_view text) {
     StoreLock lock(p, LockKind::exclusive);
+    if (!lock.held()) return ChangeResult::busy;
     recover_index(p);
     std::int32_t pos = locate(p, word);
     if (pos < 0 || entry < 1) return ChangeResult::word_gone;

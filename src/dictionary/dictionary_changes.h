@@ -1,7 +1,8 @@
 // The changes the dictionary dialogs make: a new word, more translations, an edited
 // word, a deleted word, a deleted translation. Each runs whole under the exclusive
 // lock and works on the files as they stand then, so two programs sharing the
-// dictionary neither damage nor lose each other's changes.
+// dictionary neither damage nor lose each other's changes. A change that does not
+// get the lock writes nothing and answers busy.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,11 @@ namespace dictionary {
 
 enum class ChangeResult {
     done,
+    busy,          // another program kept the dictionary's lock; nothing written, the change may be retried
     offset_limit,  // a .sfx or .rec file would need an offset of 2^24 or more; nothing written
     no_index,      // the index holds no records, not even its end record; nothing written
     word_gone,     // the word or translation is no longer in the dictionary as the caller saw it
-    empty_word,    // the new text of an edited word is empty; nothing written
+    empty_word,    // the word's text (a new word's, or an edited word's new one) is empty; nothing written
 };
 
 // A word as a dialog saw it: its position and its record's bytes. A change finds the
@@ -30,13 +32,19 @@ struct WordRef {
     IndexRecord record{};
 };
 
-// The word of record pos as it stands now.
+enum class Lookup {
+    found,
+    absent,  // no such word (any more)
+    busy,    // another program kept the dictionary's lock; nothing was read
+};
+
+// The word of record pos as it stands now; the caller holds the lock.
 WordRef word_at(Program& p, std::int32_t pos);
 // The first word equal to text (trailing spaces removed), searched and read under one
-// hold of the lock; pos is -1 when there is none.
-WordRef find_word_ref(Program& p, std::string_view text);
-// Brings word.pos up to date after other programs' changes; false when the word is gone.
-bool relocate(Program& p, WordRef& word);
+// hold of the lock; word.pos is -1 unless it is found.
+Lookup find_word_ref(Program& p, std::string_view text, WordRef& word);
+// Brings word.pos up to date after other programs' changes (unchanged unless found).
+Lookup relocate(Program& p, WordRef& word);
 
 // Adds word (trailing spaces removed) with its translations at its sorted place.
 ChangeResult add_word(Program& p, std::string_view word, std::span<const std::string_view> translations);

@@ -116,6 +116,7 @@ void remove_record(Program& p, std::int32_t pos) {
 
 int recover_index(Program& p) {
     StoreLock lock(p, LockKind::exclusive);
+    if (!lock.held()) return 0;
     std::int32_t count = record_count(p);
     if (count < 2) return 0;
     std::int32_t end = last_end_record(p, count);

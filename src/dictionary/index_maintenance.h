@@ -22,7 +22,8 @@ void move_record(Program& p, std::int32_t target, std::int32_t source);
 void remove_record(Program& p, std::int32_t pos);
 
 // Records after the end record (left by an addition that was cut short) are moved to
-// their sorted places. Returns the number of records moved.
+// their sorted places. Returns the number of records moved (none when the lock is
+// kept by another program: a later change or opening repairs it).
 int recover_index(Program& p);
 
 }  // namespace dictionary

@@ -4,28 +4,49 @@
 #include "program/program.h"
 
 namespace dictionary {
+namespace {
+
+// Takes the lock, or raises the shared one held; a dictionary that is not open has
+// no lock to wait for.
+bool take(Program& p, pc::LockMode mode) {
+    pc::FileHandle handle = p.store.lock_handle;
+    return handle == pc::INVALID_HANDLE || p.pc.dos().lock(handle, mode);
+}
+
+}  // namespace
 
 StoreLock::StoreLock(Program& p, LockKind kind) : p_(p) {
     Store& store = p.store;
     auto& dos = p.pc.dos();
+    if (store.lock_refused) return;
     bool exclusive = kind == LockKind::exclusive;
     if (store.lock_depth == 0) {
-        if (exclusive) dos.lock(store.lock_handle);
-        else dos.lock_shared(store.lock_handle);
+        if (!take(p, exclusive ? pc::LockMode::exclusive : pc::LockMode::shared)) {
+            store.lock_refused = refused_outer_ = true;
+            return;
+        }
         store.lock_exclusive = exclusive;
     } else if (exclusive && !store.lock_exclusive) {
-        dos.lock(store.lock_handle);  // raised for the rest of the outer hold
-        store.lock_exclusive = true;
+        if (!take(p, pc::LockMode::exclusive)) {
+            // The outer holds keep their shared lock, unless the raise lost it.
+            if (dos.lock_mode(store.lock_handle) == pc::LockMode::none) store.lock_refused = true;
+            return;
+        }
+        store.lock_exclusive = true;  // raised for the rest of the outer hold
     }
     ++store.lock_depth;
+    held_ = true;
 }
 
 StoreLock::~StoreLock() {
     Store& store = p_.store;
-    if (--store.lock_depth == 0) {
-        p_.pc.dos().unlock(store.lock_handle);
-        store.lock_exclusive = false;
-    }
+    if (refused_outer_) store.lock_refused = false;
+    if (!held_ || --store.lock_depth > 0) return;
+    p_.pc.dos().unlock(store.lock_handle);
+    store.lock_exclusive = false;
+    store.lock_refused = false;
 }
+
+pc::LockHolder lock_holder(Program& p) { return p.pc.dos().lock_holder(p.store.lock_handle); }
 
 }  // namespace dictionary

@@ -26,6 +26,7 @@ struct Store {
     pc::FileHandle lock_handle = pc::INVALID_HANDLE;
     int lock_depth = 0;           // nested holders of the lock in this program
     bool lock_exclusive = false;  // the lock held is exclusive
+    bool lock_refused = false;    // the hold under way did not get (or lost) the lock
 
     IndexRecord record_buf{};  // the record being read or changed
     std::array<std::uint8_t, SHIFT_BLOCK * RECORD_SIZE> shift_buf{};

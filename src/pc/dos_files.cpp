@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,19 +197,28 @@ bool DosFiles::set_length(FileHandle handle, std::int32_t length) {
     return ::ftruncate(f->fd, length) == 0;
 }
 
-bool DosFiles::lock(FileHandle handle) {
+bool DosFiles::lock(FileHandle handle, LockMode mode) {
     OpenFile* f = find(handle);
-    return f && ::flock(f->fd, LOCK_EX) == 0;
-}
-
-bool DosFiles::lock_shared(FileHandle handle) {
-    OpenFile* f = find(handle);
-    return f && ::flock(f->fd, LOCK_SH) == 0;
+    if (!f || mode == LockMode::none) return false;
+    f->lock = take_lock(f->fd, f->lock, mode);
+    return f->lock == mode;
 }
 
 bool DosFiles::unlock(FileHandle handle) {
     OpenFile* f = find(handle);
-    return f && ::flock(f->fd, LOCK_UN) == 0;
+    if (!f) return false;
+    f->lock = LockMode::none;
+    return release_lock(f->fd);
+}
+
+LockMode DosFiles::lock_mode(FileHandle handle) {
+    OpenFile* f = find(handle);
+    return f ? f->lock : LockMode::none;
+}
+
+LockHolder DosFiles::lock_holder(FileHandle handle) {
+    OpenFile* f = find(handle);
+    return f ? pc::lock_holder(f->fd) : LockHolder{};
 }
 
 int DosFiles::open_count() const {

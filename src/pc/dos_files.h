@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pc/drive_map.h"
+#include "pc/file_lock.h"
 
 namespace pc {
 
@@ -34,6 +35,8 @@ public:
     DosFiles& operator=(const DosFiles&) = delete;
 
     const std::string& drive_root() const { return map_.root(); }
+    // Makes a host folder drive letter (c to z); false for any other letter.
+    bool mount(char letter, std::string folder) { return map_.mount(letter, std::move(folder)); }
 
     bool exists(std::string_view path);
     // Text mode: reads drop CR and end at Ctrl-Z.
@@ -52,11 +55,15 @@ public:
     std::int32_t length(FileHandle handle);  // -1 on an invalid handle
     bool set_length(FileHandle handle, std::int32_t length);
 
-    // Exclusive advisory lock of the whole file, shared with other processes; waits.
-    bool lock(FileHandle handle);
-    // Shared advisory lock of the whole file: many holders, none while one holds lock(); waits.
-    bool lock_shared(FileHandle handle);
+    // Advisory lock of the whole file, seen by other processes and other handles of
+    // the file: shared (many holders) or exclusive (one). Takes it, or raises a shared
+    // lock the handle holds, within LOCK_WAIT; false when other holders kept theirs all
+    // that time, and the handle keeps the lock it had (see lock_mode).
+    bool lock(FileHandle handle, LockMode mode);
     bool unlock(FileHandle handle);
+    LockMode lock_mode(FileHandle handle);  // the lock the handle holds
+    // A process holding a lock on the handle's file (pid 0 when none is seen).
+    LockHolder lock_holder(FileHandle handle);
 
     int open_count() const;
 
@@ -65,6 +72,7 @@ private:
         int fd = -1;
         bool text_mode = false;
         bool at_ctrl_z = false;
+        LockMode lock = LockMode::none;
     };
     OpenFile* find(FileHandle handle);
     FileHandle adopt(int fd, bool text_mode);

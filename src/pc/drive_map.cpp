@@ -1,4 +1,5 @@
-// Mapping DOS paths onto the drive root, case-insensitively and without escape.
+// Mapping DOS paths onto the drive root and mounted folders, case-insensitively and
+// without escape.
 #include "pc/drive_map.h"
 
 #include <cstdlib>
@@ -73,13 +74,36 @@ std::string default_drive_root() {
     return std::string(home ? home : ".") + "/.local/share/dravimol/drives";
 }
 
+bool DriveMap::mount(char letter, std::string folder) {
+    letter = fold(letter);
+    if (letter < 'c' || letter > 'z') return false;
+    mounted_[static_cast<std::size_t>(letter - 'a')] = std::move(folder);
+    return true;
+}
+
+std::optional<std::string> DriveMap::drive_folder(char letter) const {
+    const std::string& mounted = mounted_[static_cast<std::size_t>(letter - 'a')];
+    std::error_code ec;
+    if (!mounted.empty()) return fs::is_directory(mounted, ec) ? std::optional(mounted) : std::nullopt;
+    if (root_.empty()) return std::nullopt;
+    auto drive_name = find_entry(root_, std::string(1, letter));
+    if (!drive_name) return std::nullopt;
+    return (fs::path(root_) / *drive_name).string();
+}
+
+std::optional<std::string> DriveMap::in_folder(const std::string& folder, std::string_view name, bool may_create) {
+    DriveMap map;
+    map.mount('c', folder);
+    return map.to_host("c:\\" + std::string(name), may_create);
+}
+
 std::optional<std::string> DriveMap::to_host(std::string_view dos_path, bool may_create) const {
     if (dos_path.size() < 2 || dos_path[1] != ':') return std::nullopt;
     char letter = fold(dos_path[0]);
     if (letter < 'c' || letter > 'z') return std::nullopt;
-    auto drive_name = find_entry(root_, std::string(1, letter));
-    if (!drive_name) return std::nullopt;
-    fs::path drive = fs::path(root_) / *drive_name;
+    auto drive_path = drive_folder(letter);
+    if (!drive_path) return std::nullopt;
+    fs::path drive = *drive_path;
 
     std::vector<std::string> parts = split_components(dos_path.substr(2));
     fs::path current = drive;

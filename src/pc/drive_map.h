@@ -1,7 +1,10 @@
 // Where DOS drives live on this host: drive c: is the folder <root>/c, and so on
-// up to z:. The one place a DOS path becomes a host path.
+// up to z:, unless a host folder was mounted as that drive. The one place a DOS
+// path becomes a host path, and the one place names are matched without regard to
+// letter case.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,17 +17,30 @@ std::string default_drive_root();
 
 class DriveMap {
 public:
-    explicit DriveMap(std::string root) : root_(std::move(root)) {}
+    // Drives are the one-letter folders of root; an empty root has none of its own.
+    explicit DriveMap(std::string root = {}) : root_(std::move(root)) {}
     const std::string& root() const { return root_; }
+
+    // Makes the host folder drive letter (c to z), in place of the root's folder of
+    // that letter. False, and nothing mounted, for any other letter.
+    bool mount(char letter, std::string folder);
 
     // The host path that a full DOS path ("c:\dravimol\x.ndx") names. Names resolve
     // without regard to letter case. Nothing when the path names no drive (a, b, or
     // no letter at all), passes through a missing folder, or would leave its drive
-    // folder ("..", links pointing out). With may_create the last name may be new.
+    // folder ("..", links pointing out). With may_create the last name may be new; a
+    // new name is given in lower case.
     std::optional<std::string> to_host(std::string_view dos_path, bool may_create) const;
 
+    // The host path of name in folder, resolved as to_host resolves it on a drive
+    // that is that folder.
+    static std::optional<std::string> in_folder(const std::string& folder, std::string_view name, bool may_create);
+
 private:
+    std::optional<std::string> drive_folder(char letter) const;
+
     std::string root_;
+    std::array<std::string, 26> mounted_{};  // by letter from a; empty when not mounted
 };
 
 }  // namespace pc

@@ -119,7 +119,7 @@ TEST(AppendDictionaryName, NewNamesGoToTheNextEntryAndBecomeActive) {
         Installed ini(SettingsImage().put(923, "1  ").names(list).put(offset + 8, "        "));
         config::read_settings(ini.rig.program);
         std::string before = ini.file();
-        EXPECT_TRUE(config::append_dictionary_name(ini.rig.program, "mydict  "));
+        EXPECT_EQ(config::append_dictionary_name(ini.rig.program, "mydict  "), config::NameAppend::added);
         EXPECT_EQ(ini.cfg().dict_count, list.size() + 1);
         EXPECT_EQ(ini.cfg().dict_number, static_cast<int>(list.size()));
         std::string after = ini.file();
@@ -134,11 +134,22 @@ TEST(AppendDictionaryName, ANameInTheListInAnyLetterCaseIsRefused) {
         Installed ini(SettingsImage().put(923, "1  ").names({"engspa", "poreng"}));
         config::read_settings(ini.rig.program);
         std::string before = ini.file();
-        EXPECT_FALSE(config::append_dictionary_name(ini.rig.program, name)) << name;
+        EXPECT_EQ(config::append_dictionary_name(ini.rig.program, name), config::NameAppend::listed) << name;
         EXPECT_EQ(ini.cfg().dict_count, 2);
         EXPECT_EQ(ini.cfg().dict_number, 0);
         EXPECT_EQ(ini.file(), before);
     }
+}
+
+TEST(AppendDictionaryName, AListWithoutABlankEntryAfterTheNewNameTakesNoMore) {
+    // The text after the list would read as the next name: "New dict" of "New dictionaries ...".
+    Installed ini(SettingsImage().put(923, "1  ").names({"engspa", "poreng"}).put(config::list_entry_offset(3), "New dictionaries"));
+    config::read_settings(ini.rig.program);
+    std::string before = ini.file();
+    EXPECT_EQ(config::append_dictionary_name(ini.rig.program, "mine"), config::NameAppend::full);
+    EXPECT_EQ(ini.cfg().dict_count, 2);
+    EXPECT_EQ(ini.cfg().dict_number, 0);
+    EXPECT_EQ(ini.file(), before);
 }
 
 TEST(WriteSettings, WritesNumberDigitAndModesInPlace) {

@@ -19,7 +19,11 @@ namespace d = dictionary;
 
 namespace {
 
-d::WordRef ref(Program& p, const char* word) { return d::find_word_ref(p, word); }
+d::WordRef ref(Program& p, const char* word) {
+    d::WordRef found;
+    d::find_word_ref(p, word, found);
+    return found;
+}
 
 }  // namespace
 
@@ -29,6 +33,10 @@ TEST(DictionaryChanges, ANewWordTakesItsSortedPlaceWithItsTranslationsInOrder) {
     EXPECT_EQ(d::add_word(dict.p, "mouse  ", Texts{"rat", "", "mouse trap"}), d::ChangeResult::done);
     EXPECT_EQ(d::add_word(dict.p, "zebra", Texts{}), d::ChangeResult::done);  // after every word
     EXPECT_EQ(d::add_word(dict.p, "a longer word", Texts{"long  "}), d::ChangeResult::done);
+    const std::string ndx = dict.file("ndx"), rec = dict.file("rec");
+    for (const char* empty : {"", "   "}) EXPECT_EQ(d::add_word(dict.p, empty, Texts{"x"}), d::ChangeResult::empty_word);
+    EXPECT_EQ(dict.file("ndx"), ndx);
+    EXPECT_EQ(dict.file("rec"), rec);
     EXPECT_EQ(dictionary_test::read_dictionary(dict.p),
               (Entries{{"a longer word", {"long"}}, {"mouse", {"rat", "", "mouse trap"}}, {"zebra", {}}}));
     EXPECT_EQ(dict.file("ndx").substr(33), std::string(11, ' '));
@@ -77,12 +85,15 @@ TEST(DictionaryChanges, AWordIsFoundAgainAfterAnotherChangeMovedIt) {
     d::WordRef zoo = ref(dict.p, "zoo");
     ASSERT_EQ(d::add_word(dict.p, "ant", Texts{}), d::ChangeResult::done);  // moves both down one
     d::WordRef moved = second_house;
-    ASSERT_TRUE(d::relocate(dict.p, moved));
+    ASSERT_EQ(d::relocate(dict.p, moved), d::Lookup::found);
     EXPECT_EQ(moved.pos, 2);
     EXPECT_EQ(d::delete_word(dict.p, second_house), d::ChangeResult::done);
-    EXPECT_FALSE(d::relocate(dict.p, moved));
-    EXPECT_EQ(d::find_word_ref(dict.p, "hut").pos, -1);
-    EXPECT_EQ(d::find_word_ref(dict.p, "HOUSE  ").pos, 1);
+    EXPECT_EQ(d::relocate(dict.p, moved), d::Lookup::absent);
+    d::WordRef found;
+    EXPECT_EQ(d::find_word_ref(dict.p, "hut", found), d::Lookup::absent);
+    EXPECT_EQ(found.pos, -1);
+    EXPECT_EQ(d::find_word_ref(dict.p, "HOUSE  ", found), d::Lookup::found);
+    EXPECT_EQ(found.pos, 1);
     EXPECT_EQ(d::add_translations(dict.p, zoo, Texts{"parque"}), d::ChangeResult::done);
     EXPECT_EQ(d::delete_word(dict.p, second_house), d::ChangeResult::word_gone);
     EXPECT_EQ(d::edit_word(dict.p, second_house, "hut"), d::ChangeResult::word_gone);
@@ -114,7 +125,7 @@ TEST(DictionaryChanges, RussianWordsChangedUnderEitherCharacterSetKeepTheStoredO
         for (std::size_t n = 0; n < stored_order.size(); ++n) {
             char screen[d::WORD_SIZE];
             d::read_word(dict.p, static_cast<std::int32_t>(n), screen);
-            EXPECT_EQ(d::find_word_ref(dict.p, screen).pos, static_cast<std::int32_t>(n)) << "set " << set << " word " << n;
+            EXPECT_EQ(ref(dict.p, screen).pos, static_cast<std::int32_t>(n)) << "set " << set << " word " << n;
         }
     }
 }
@@ -160,4 +171,6 @@ TEST(DictionaryChanges, AnIndexWithoutRecordsRefusesAdditions) {
     EXPECT_EQ(d::add_word(dict.p, "cat", Texts{}), d::ChangeResult::no_index);
     EXPECT_EQ(dict.file("ndx"), "");
     EXPECT_EQ(dict.file("rec"), "*");
+    d::close_dictionary(dict.p);  // no dictionary open: no lock to wait for, and nothing to add to
+    EXPECT_EQ(d::add_word(dict.p, "cat", Texts{}), d::ChangeResult::no_index);
 }

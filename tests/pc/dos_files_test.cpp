@@ -1,6 +1,8 @@
 // DOS file handles over the drive root.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "pc/dos_files.h"
 #include "support/rig.h"
 
@@ -103,4 +105,31 @@ TEST(DosFiles, RunOutOfHandlesLikeDos) {
     EXPECT_EQ(dos.open("c:\\f", pc::OpenMode::read), pc::INVALID_HANDLE);
     dos.close(open.back());
     EXPECT_NE(dos.open("c:\\f", pc::OpenMode::read), pc::INVALID_HANDLE);
+}
+
+TEST(DosFiles, LocksGiveUpInsteadOfWaitingAndARefusedRaiseKeepsTheSharedLock) {
+    rig::Rig rig(rig::Drive::empty);
+    rig.write_file("c/d.ndx", "x");
+    auto& dos = rig.pc.dos();
+    pc::FileHandle a = dos.open("c:\\d.ndx", pc::OpenMode::read);
+    pc::FileHandle b = dos.open("c:\\d.ndx", pc::OpenMode::read);
+    pc::FileHandle c = dos.open("c:\\d.ndx", pc::OpenMode::read);
+    EXPECT_EQ(dos.lock_holder(b).pid, 0);
+
+    ASSERT_TRUE(dos.lock(a, pc::LockMode::exclusive));
+    EXPECT_FALSE(dos.lock(b, pc::LockMode::shared));
+    EXPECT_EQ(dos.lock_mode(b), pc::LockMode::none);
+    pc::LockHolder holder = dos.lock_holder(b);  // another handle of this process
+    EXPECT_EQ(holder.pid, getpid());
+    EXPECT_EQ(holder.name, "pc_tests");
+
+    dos.unlock(a);
+    ASSERT_TRUE(dos.lock(a, pc::LockMode::shared));
+    ASSERT_TRUE(dos.lock(b, pc::LockMode::shared));
+    EXPECT_FALSE(dos.lock(a, pc::LockMode::exclusive));  // b reads
+    EXPECT_EQ(dos.lock_mode(a), pc::LockMode::shared);
+    dos.unlock(b);
+    EXPECT_FALSE(dos.lock(c, pc::LockMode::exclusive));  // a still reads
+    EXPECT_TRUE(dos.lock(a, pc::LockMode::exclusive));
+    EXPECT_FALSE(dos.lock(pc::INVALID_HANDLE, pc::LockMode::shared));
 }

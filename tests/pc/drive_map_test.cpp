@@ -60,3 +60,52 @@ TEST(DriveMap, RootComesFromTheEnvironment) {
     setenv("HOME", "/home/u", 1);
     EXPECT_EQ(pc::default_drive_root(), "/home/u/.local/share/dravimol/drives");
 }
+
+TEST(DriveMap, AMountedFolderIsADriveThatNoPathLeaves) {
+    rig::Rig rig(rig::Drive::empty);
+    rig.write_file("c/root.txt", "the root's c:");
+    rig.write_file("elsewhere/Words/ENGSPA.NDX", "x");
+    rig.write_file("elsewhere/secret.txt", "secret");
+    rig.write_file("elsewhere/Words/sub/inner.txt", "in");
+    fs::create_symlink(rig.host_path("elsewhere/secret.txt"), rig.host_path("elsewhere/Words/link-out"));
+    fs::create_symlink(rig.host_path("c"), rig.host_path("elsewhere/Words/link-to-root"));
+    fs::create_symlink(rig.host_path("elsewhere/Words/sub/inner.txt"), rig.host_path("elsewhere/Words/link-in"));
+    const std::string words = rig.host_path("elsewhere/Words");
+
+    pc::DriveMap map(rig.drive_root());
+    EXPECT_TRUE(map.mount('C', words));
+    EXPECT_FALSE(map.mount('a', words));
+    EXPECT_FALSE(map.mount('b', words));
+    EXPECT_FALSE(map.mount('{', words));
+    pc::DriveMap no_root;  // no drive of its own: only what is mounted
+    no_root.mount('e', words);
+
+    struct Case {
+        const pc::DriveMap& map;
+        std::string dos;
+        bool may_create;
+        std::optional<std::string> host;  // relative to the rig's drive root
+    };
+    const Case cases[] = {
+        {map, "c:\\engspa.ndx", false, "elsewhere/Words/ENGSPA.NDX"},
+        {map, "C:\\SUB\\Inner.TXT", false, "elsewhere/Words/sub/inner.txt"},
+        {map, "c:\\new.rec", true, "elsewhere/Words/new.rec"},
+        {map, "c:\\root.txt", false, std::nullopt},  // the root's c: is hidden by the mount
+        {map, "c:\\..\\secret.txt", false, std::nullopt},
+        {map, "c:\\sub\\..\\..\\secret.txt", true, std::nullopt},
+        {map, "c:\\link-out", false, std::nullopt},
+        {map, "c:\\link-out", true, std::nullopt},  // never written through either
+        {map, "c:\\link-to-root\\root.txt", false, std::nullopt},
+        {map, "c:\\link-in", false, "elsewhere/Words/link-in"},
+        {no_root, "e:\\engspa.ndx", false, "elsewhere/Words/ENGSPA.NDX"},
+        {no_root, "c:\\root.txt", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> expected;
+        if (c.host) expected = rig.host_path(*c.host);
+        EXPECT_EQ(c.map.to_host(c.dos, c.may_create), expected) << c.dos;
+    }
+    EXPECT_EQ(pc::DriveMap::in_folder(words, "Engspa.Ndx", false), rig.host_path("elsewhere/Words/ENGSPA.NDX"));
+    EXPECT_EQ(pc::DriveMap::in_folder(words, "link-out", true), std::nullopt);
+    EXPECT_EQ(pc::DriveMap::in_folder(rig.host_path("missing"), "x", true), std::nullopt);
+}

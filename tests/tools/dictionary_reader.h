@@ -48,7 +48,7 @@ inline std::string decoded(const ReadBack& r, int cyrillic_set, const std::strin
 
 inline ReadBack read_dictionary(const std::filesystem::path& folder, const std::string& name, int cyrillic_set = 0) {
     ReadBack r;
-    auto file = [&](const char* extension) { return slurp(dict_import::path_in_folder(folder.string(), name + extension)); };
+    auto file = [&](const char* extension) { return slurp(dict_import::path_in_folder(folder.string(), name + extension).value()); };
     std::string sbs = file(".sbs");
     r.table = dictionary::parse_subst_table(sbs);
     for (std::size_t k = 1, start = 0; k <= 255 && start < sbs.size(); ++k) {

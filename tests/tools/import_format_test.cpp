@@ -119,6 +119,15 @@ TEST(ImportTsv, RefusesToReplaceAnExistingDictionaryUnlessForced) {
     dict_import::import_dictionary(options);
     EXPECT_EQ(read_dictionary(folder.path(), "MINE").words.size(), 1u);  // replaced under its own name
     EXPECT_EQ(folder.file_count(), 5);
+
+    // A file of the dictionary that is a link out of the folder is never written through.
+    TempFolder outside;
+    auto target = outside.write("theirs", "not ours");
+    std::filesystem::remove(folder.path() / "MINE.NDX");
+    std::filesystem::create_symlink(target, folder.path() / "mine.ndx");
+    EXPECT_THROW(dict_import::import_dictionary(options), dict_import::ImportError);
+    EXPECT_EQ(slurp(target), "not ours");
+    EXPECT_EQ(folder.file_count(), 5);  // no temporary file left behind
 }
 
 TEST(ImportTsv, RussianDictionarySortsInTheStoredSetItHolds) {

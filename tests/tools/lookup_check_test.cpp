@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "commands.h"
+#include "config/settings_file.h"
 #include "dictionary/dictionary_changes.h"
 #include "dictionary_reader.h"
 #include "dictionary_session.h"
+#include "support/lock_holding_process.h"
 #include "temp_folder.h"
 
 using namespace import_test;
@@ -39,6 +41,7 @@ std::string single_character_table() {
 struct Outcome {
     int code;
     std::string out;
+    std::string err;
 };
 
 class DictCommands : public ::testing::Test {
@@ -52,14 +55,17 @@ protected:
         return a;
     }
 
-    Outcome run(int (*command)(const dravimol_dict::Arguments&), std::vector<std::string> words) const {
+    // Runs the command on the test's folder (--dir), or with_dir off on the drive root.
+    Outcome run(int (*command)(const dravimol_dict::Arguments&), std::vector<std::string> words,
+                bool with_dir = true) const {
+        dravimol_dict::Arguments a = arguments(std::move(words));
+        if (!with_dir) a.dir.reset();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        int code = command(arguments(std::move(words)));
+        int code = command(a);
         std::fflush(stdout);
-        Outcome r{code, testing::internal::GetCapturedStdout()};
-        testing::internal::GetCapturedStderr();
-        return r;
+        std::string out = testing::internal::GetCapturedStdout();
+        return Outcome{code, out, testing::internal::GetCapturedStderr()};
     }
 
     // A dictionary of the given entries (UTF-8), made through the store as the
@@ -231,6 +237,83 @@ TEST_F(DictCommands, CheckReportsDamageAndRepairKeepsEveryWord) {
                   (std::vector<std::string>{"house", "housefly", "mouse", "zebra"}));
         EXPECT_EQ(lookup("test", "mouse").out, "ratón\n");
     }
+}
+
+TEST_F(DictCommands, AFileLinkedOutOfTheFolderCountsAsMissing) {
+    make("test", WORDS);
+    TempFolder outside;
+    std::filesystem::rename(folder.path() / "test.rec", outside.path() / "test.rec");
+    std::filesystem::create_symlink(outside.path() / "test.rec", folder.path() / "TEST.REC");
+    Outcome r = lookup("test", "house");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("test.rec is missing"), std::string::npos) << r.err;
+    std::filesystem::remove(folder.path() / "TEST.REC");
+    std::filesystem::create_symlink("sub/test.rec", folder.path() / "Test.Rec");  // a link that stays inside
+    std::filesystem::create_directory(folder.path() / "sub");
+    std::filesystem::rename(outside.path() / "test.rec", folder.path() / "sub/test.rec");
+    EXPECT_EQ(lookup("test", "house").out, "casa\nhogar\n");
+}
+
+TEST_F(DictCommands, ALockKeptByAnotherProcessIsReportedAtOnceNamingItsHolder) {
+    make("test", WORDS);
+    const std::string ndx = file("test.ndx");
+    rig::LockHoldingProcess other((folder.path() / "test.ndx").string(), LOCK_EX);
+    const std::vector<std::vector<std::string>> commands = {{"lookup", "test", "house"}, {"export", "test"},
+                                                            {"check", "test"}, {"check", "test", "--repair"}};
+    for (const auto& words : commands) {
+        SCOPED_TRACE(words[0] + " " + words.back());
+        auto command = words[0] == "lookup" ? dravimol_dict::run_lookup
+                       : words[0] == "export" ? dravimol_dict::run_export : dravimol_dict::run_check;
+        Outcome r = run(command, std::vector<std::string>(words.begin() + 1, words.end()));
+        EXPECT_EQ(r.code, dravimol_dict::EXIT_BUSY);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("test is in use: process " + std::to_string(other.pid()) + " ("), std::string::npos) << r.err;
+        EXPECT_TRUE(other.holding());  // it gave up instead of waiting for the other process
+    }
+    EXPECT_EQ(file("test.ndx"), ndx);
+    other.let_go();
+    EXPECT_EQ(lookup("test", "house").out, "casa\nhogar\n");
+}
+
+// The names of the dictionary list of a settings file.
+std::vector<std::string> listed_names(const std::string& ini) {
+    std::vector<std::string> names;
+    for (std::int32_t n = 0;; ++n) {
+        std::string entry = ini.substr(static_cast<std::size_t>(config::list_entry_offset(n)), config::NAME_FIELD_WIDTH);
+        if (entry[0] == ' ') return names;
+        names.push_back(entry.substr(0, entry.find(' ')));
+    }
+}
+
+TEST_F(DictCommands, AnImportIntoTheInstallFolderJoinsTheSettingsListOnce) {
+    TempFolder root;
+    std::filesystem::create_directories(root.path() / "d/dravimol");
+    std::filesystem::copy_file(DRAVIMOL_DIST_DIR "/dravimol/dravimol.ini", root.path() / "d/dravimol/dravimol.ini");
+    const std::string ini = (root.path() / "d/dravimol/dravimol.ini").string();
+    const std::vector<std::string> delivered = listed_names(slurp(ini));
+    TempFolder source;
+    const std::string tsv = source.write("source.tsv", "house\tcasa\n").string();
+    auto import = [&](const std::string& name, bool force, bool with_dir = false) {
+        std::vector<std::string> words{"--from", "tsv", tsv, "--name", name};
+        if (force) words.push_back("--force");
+        return run(dravimol_dict::run_import, words, with_dir);
+    };
+    setenv("DRAVIMOL_DRIVES", root.str().c_str(), 1);
+
+    std::vector<std::string> expected = delivered;
+    expected.push_back("Mine");
+    EXPECT_EQ(import("Mine", false).code, 0);
+    EXPECT_EQ(listed_names(slurp(ini)), expected);
+    EXPECT_TRUE(std::filesystem::exists(root.path() / "d/dravimol/mine.ndx"));
+    EXPECT_EQ(import("MINE", true).code, 0);  // the same dictionary again: listed once
+    EXPECT_EQ(listed_names(slurp(ini)), expected);
+    EXPECT_EQ(import("my-dict", false).code, 1);  // not a name the list can hold
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "d/dravimol/my-dict.ndx"));
+    put("dravimol.ini", slurp(ini));  // a --dir folder is never the install folder
+    EXPECT_EQ(import("other", false, true).code, 0);
+    EXPECT_EQ(file("dravimol.ini"), slurp(ini));
+
+    unsetenv("DRAVIMOL_DRIVES");
 }
 
 TEST_F(DictCommands, CheckAndLookupNeedAnExistingDictionary) {

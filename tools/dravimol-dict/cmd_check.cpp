@@ -2,7 +2,7 @@
 // record last, sort order, every tail and list reachable and terminated, offsets
 // storable, a usable substitution table) and prints every problem. With --repair it
 // fixes what it can without losing an entry and checks again.
-// Exit code: 0 sound (or all fixed), 1 problems left, 2 wrong arguments.
+// Exit code: 0 sound (or all fixed), 1 problems left, 2 wrong arguments, 3 busy.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "dictionary/dictionary_check.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/store_lock.h"
 #include "dictionary/word_coding.h"
 #include "dictionary_folder.h"
 #include "dictionary_repair.h"
@@ -58,6 +59,8 @@ int run_check(const Arguments& arguments) {
     DictionarySession session(arguments, name);
     if (!session.open()) return fail(session.error());
     Program& p = session.program();
+    dictionary::StoreLock lock(p, repair ? dictionary::LockKind::exclusive : dictionary::LockKind::shared);
+    if (!lock.held()) return session.busy();
 
     std::vector<std::string> problems = all_problems(p);
     print_problems(name, problems);

@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/index_search.h"
+#include "dictionary/store_lock.h"
 #include "dictionary/translation_lists.h"
 #include "dictionary/word_coding.h"
 #include "dictionary_folder.h"
@@ -39,6 +40,8 @@ int run_export(const Arguments& arguments) {
     DictionarySession session(arguments, arguments.words[0]);
     if (!session.open()) return fail(session.error());
     Program& p = session.program();
+    dictionary::StoreLock lock(p, dictionary::LockKind::shared);  // the whole export is one look-up
+    if (!lock.held()) return session.busy();
     std::int32_t count = dictionary::record_count(p);
     std::string out;
     std::uint8_t coded[dictionary::WORD_SIZE];

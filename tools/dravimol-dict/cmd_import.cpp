@@ -1,5 +1,6 @@
 // The import command: builds a dictionary from a dictd, StarDict or tsv source and
-// prints what it did.
+// prints what it did. A dictionary imported into the install folder (no --dir) is
+// added to the dictionary list of its dravimol.ini.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "dictionary_folder.h"
 #include "import/import_dictionary.h"
 #include "import/import_error.h"
+#include "settings_list.h"
 
 namespace dravimol_dict {
 namespace {
@@ -46,6 +48,19 @@ void print_report(const dict_import::ImportOptions& options, const dict_import::
                 thousands(r.sbs_bytes).c_str());
     std::printf("  coding         %s characters in %s bytes: ratio %.3f\n", thousands(r.text_bytes).c_str(),
                 thousands(r.coded_bytes).c_str(), r.ratio());
+}
+
+// A dictionary imported into the install folder joins the settings file's list.
+void add_to_settings_list(const std::string& folder, const std::string& name) {
+    auto listed = list_dictionary(folder, name);
+    if (!listed) return;
+    switch (*listed) {
+        case config::NameAppend::added: std::printf("  settings       added to the dictionary list of dravimol.ini\n"); break;
+        case config::NameAppend::listed: std::printf("  settings       in the dictionary list of dravimol.ini already\n"); break;
+        case config::NameAppend::full:
+            std::fprintf(stderr, "dravimol-dict: the dictionary list of dravimol.ini is full; %s is not in it\n", name.c_str());
+            break;
+    }
 }
 
 }  // namespace
@@ -99,6 +114,7 @@ int run_import(const Arguments& arguments) {
         dict_import::ImportReport report = dict_import::import_dictionary(options);
         if (terminal) std::fprintf(stderr, "\r\033[K");
         print_report(options, report);
+        if (!arguments.dir) add_to_settings_list(options.folder, options.name);
     } catch (const dict_import::ImportError& e) {
         if (terminal) std::fprintf(stderr, "\r\033[K");
         return fail(std::string("import: ") + e.what() + "; no dictionary was written");

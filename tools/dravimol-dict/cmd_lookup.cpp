@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/index_search.h"
+#include "dictionary/store_lock.h"
 #include "dictionary/translation_lists.h"
 #include "dictionary/word_coding.h"
 #include "dictionary_folder.h"
@@ -51,6 +52,8 @@ int run_lookup(const Arguments& arguments) {
     word.resize(std::min<std::size_t>(word.size(), dictionary::WORD_MAX));
 
     Program& p = session.program();
+    dictionary::StoreLock lock(p, dictionary::LockKind::shared);
+    if (!lock.held()) return session.busy();
     std::int32_t count = dictionary::record_count(p);
     std::int16_t found = 0;
     std::int32_t pos = dictionary::find_word(p, count, word.c_str(), found);

@@ -8,6 +8,10 @@
 
 namespace dravimol_dict {
 
+// Exit code of a command that found the dictionary locked by another program for
+// longer than a moment: nothing was done, and the command can be run again.
+constexpr int EXIT_BUSY = 3;
+
 // The arguments of one command, after the command's name.
 struct Arguments {
     std::vector<std::string> words;        // in order, the global options taken out

@@ -1,7 +1,7 @@
 // An existing dictionary opened through the store, as the program opens it: an
-// emulated PC over the drive root (or over the --dir folder), the file set of the
-// dictionary, its substitution table and its three files; with the conversion
-// between its code page and UTF-8.
+// emulated PC whose drive c: is the dictionary's folder (\dravimol of the install
+// drive, or the --dir folder), the file set of the dictionary, its substitution
+// table and its three files; with the conversion between its code page and UTF-8.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +29,8 @@ public:
     const std::string& error() const { return error_; }
 
     Program& program() { return *program_; }
+    // Prints that another program keeps the dictionary's lock, naming it; returns EXIT_BUSY.
+    int busy();
     // A text of the dictionary's code page (the screen's set) as UTF-8.
     std::string to_utf8(std::string_view bytes) const;
     // UTF-8 text in the dictionary's code page; false when it is not valid UTF-8.
@@ -38,7 +40,6 @@ private:
     std::string name_;
     std::string error_;
     std::filesystem::path folder_;     // host folder of the dictionary files
-    std::filesystem::path temp_root_;  // a drive root made for a --dir folder
     std::unique_ptr<pc::Pc> machine_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<dict_import::TextConverter> converter_;

@@ -59,12 +59,13 @@ InstallResult install_files(const std::string& from, const std::string& to, bool
             result.kept.push_back(names[i]);
             continue;
         }
-        fs::path target = dict_import::path_in_folder(to, names[i]);
-        fs::path temporary = fs::path(to) / (names[i] + ".part");
-        fs::copy_file(fs::path(from) / names[i], temporary, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(temporary, target, ec);
+        auto target = dict_import::path_in_folder(to, names[i]);
+        auto temporary = dict_import::path_in_folder(to, names[i] + ".part");
+        if (!target || !temporary) throw std::runtime_error("cannot copy " + names[i] + " to " + to + ": it leads out of the folder");
+        fs::copy_file(fs::path(from) / names[i], *temporary, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(*temporary, *target, ec);
         if (ec) {
-            fs::remove(temporary);
+            fs::remove(*temporary, ec);
             throw std::runtime_error("cannot copy " + names[i] + " to " + to + ": " + ec.message());
         }
         result.copied.push_back(names[i]);

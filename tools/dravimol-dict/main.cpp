@@ -19,6 +19,8 @@ constexpr Command COMMANDS[] = {
      "        headword TAB translation [TAB translation ...]\n"
      "    in which \\t stands for a tab, \\n for a line feed and \\\\ for a backslash;\n"
      "    each tsv field is one translation (export prints this form).\n"
+     "    NAME is 1 to 8 letters or digits. Imported into the install folder (without\n"
+     "    --dir), the dictionary is added to the dictionary list of dravimol.ini.\n"
      "    --reverse      make every translation a headword of the other language\n"
      "    --force        replace a dictionary of that name\n"
      "    --drop-cut-phrases   drop dictd entries whose pronunciation shows that the\n"
@@ -51,7 +53,10 @@ void print_help() {
                  "Makes and installs dravimol's dictionaries. They live in \\dravimol of the\n"
                  "installed drive of the drive root ($DRAVIMOL_DRIVES, else\n"
                  "$XDG_DATA_HOME/dravimol/drives, else ~/.local/share/dravimol/drives; drive c:\n"
-                 "is the folder c there), or in DIR with --dir DIR.\n\nCommands:\n";
+                 "is the folder c there), or in DIR with --dir DIR.\n\n"
+                 "A command that finds the dictionary locked by another program for longer than\n"
+                 "a moment names that program and exits with code 3 having done nothing: run it\n"
+                 "again when the other program has finished.\n\nCommands:\n";
     for (const Command& command : COMMANDS) {
         std::cout << "  " << command.name << " " << command.usage << "\n      " << command.summary << "\n";
         if (*command.details) std::cout << command.details << "\n";

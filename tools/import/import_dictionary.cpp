@@ -1,6 +1,7 @@
 // The import pipeline.
 #include "import/import_dictionary.h"
 
+#include "config/dictionary_name.h"
 #include "import/dictionary_image.h"
 #include "import/import_error.h"
 #include "import/output_files.h"
@@ -25,20 +26,12 @@ std::vector<std::string_view> table_texts(const EntryCollector& collected, const
 
 }  // namespace
 
-bool valid_dictionary_name(std::string_view name) {
-    if (name.empty() || name.size() > 8) return false;
-    for (char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
-            return false;
-    return true;
-}
-
 ImportReport import_dictionary(const ImportOptions& options) {
     auto progress = [&](std::string_view phase) {
         if (options.progress) options.progress(phase);
     };
-    if (!valid_dictionary_name(options.name))
-        throw ImportError("\"" + options.name + "\" is not a dictionary name (1 to 8 letters, digits, _ or -)");
+    if (!config::valid_dictionary_name(options.name))
+        throw ImportError("\"" + options.name + "\" is not a dictionary name (1 to 8 letters or digits)");
     if (!options.replace)
         for (const char* ext : EXTENSIONS)
             if (exists_in_folder(options.folder, options.name + ext))

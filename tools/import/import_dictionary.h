@@ -17,7 +17,7 @@ enum class SourceFormat { dictd, stardict, tsv };
 struct ImportOptions {
     SourceFormat format = SourceFormat::tsv;
     std::string source;  // .index, .ifo or .tsv file
-    std::string name;    // dictionary name, at most 8 characters
+    std::string name;    // dictionary name: 1 to 8 letters or digits
     std::string folder;  // host folder that receives the files
     bool reverse = false;
     bool replace = false;  // replace an existing dictionary of that name
@@ -37,9 +37,6 @@ struct ImportReport {
     std::size_t text_bytes = 0, coded_bytes = 0;
     double ratio() const { return text_bytes ? static_cast<double>(coded_bytes) / static_cast<double>(text_bytes) : 0.0; }
 };
-
-// Checks a dictionary name: 1 to 8 letters, digits, "_" or "-".
-bool valid_dictionary_name(std::string_view name);
 
 ImportReport import_dictionary(const ImportOptions& options);
 

@@ -8,38 +8,28 @@
 #include <system_error>
 
 #include "import/import_error.h"
+#include "pc/drive_map.h"
 
 namespace fs = std::filesystem;
 
 namespace dict_import {
 namespace {
 
-bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
+// The host path of name in the folder; a name that would lead out of it is an error.
+std::string path_for_writing(const std::string& folder, const std::string& name) {
+    auto path = path_in_folder(folder, name);
+    if (!path) throw ImportError("cannot write " + name + " in " + folder + ": no such folder, or the name leads out of it");
+    return *path;
 }
 
 }  // namespace
 
-std::string path_in_folder(const std::string& folder, std::string_view name) {
-    std::error_code ec;
-    if (fs::exists(fs::path(folder) / std::string(name), ec)) return (fs::path(folder) / std::string(name)).string();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (same_name(entry, name)) return it->path().string();
-    }
-    return (fs::path(folder) / std::string(name)).string();
+std::optional<std::string> path_in_folder(const std::string& folder, std::string_view name) {
+    return pc::DriveMap::in_folder(folder, name, true);
 }
 
 bool exists_in_folder(const std::string& folder, std::string_view name) {
-    std::error_code ec;
-    return fs::exists(path_in_folder(folder, name), ec);
+    return pc::DriveMap::in_folder(folder, name, false).has_value();
 }
 
 FileSetWriter::~FileSetWriter() {
@@ -49,8 +39,8 @@ FileSetWriter::~FileSetWriter() {
 
 void FileSetWriter::write(std::string_view name, std::string_view bytes) {
     Pending p;
-    p.final_path = path_in_folder(folder_, name);
-    p.temporary = (fs::path(folder_) / (std::string(name) + ".part" + std::to_string(getpid()))).string();
+    p.final_path = path_for_writing(folder_, std::string(name));
+    p.temporary = path_for_writing(folder_, std::string(name) + ".part" + std::to_string(getpid()));
     pending_.push_back(p);
     std::FILE* file = std::fopen(p.temporary.c_str(), "wb");
     if (!file) throw ImportError("cannot create " + p.temporary);

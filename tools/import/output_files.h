@@ -1,8 +1,10 @@
 // Writing a set of files into a folder all or nothing: each file is written under
 // a temporary name and the set is renamed into place only when all are complete.
-// Existing names are matched without regard to letter case, as DOS does.
+// Names resolve as the emulated PC resolves them on a drive that is the folder:
+// without regard to letter case, and never out of the folder.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +12,9 @@
 namespace dict_import {
 
 // The host path of name inside folder: an existing entry whose name equals name
-// ignoring letter case, else folder/name.
-std::string path_in_folder(const std::string& folder, std::string_view name);
+// ignoring letter case, else a new one. Nothing when name leads out of the folder.
+std::optional<std::string> path_in_folder(const std::string& folder, std::string_view name);
+// The folder holds an entry of that name (letter case aside) that stays inside it.
 bool exists_in_folder(const std::string& folder, std::string_view name);
 
 class FileSetWriter {
