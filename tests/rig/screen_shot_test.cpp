@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "pc/bios_calls.h"
-#include "rig/console_font.h"
 #include "rig/screen_shot.h"
 #include "support/rig.h"
 
@@ -76,12 +75,6 @@ TEST_F(ScreenShot, WritesAPngOf640By400ThatReadsBackAsDrawn) {
 TEST_F(ScreenShot, FailsPlainlyWhereTheFileCannotBeWritten) {
     EXPECT_THROW(script_rig::write_screen_shot(machine.pc, machine.host_path("no/such/folder/shot.png")),
                  std::runtime_error);
-}
-
-TEST_F(ScreenShot, TheConsoleFontRefusesAMissingFileAndOneOfAnotherFormat) {
-    machine.write_file("font.psf", "not a font");
-    EXPECT_THROW(script_rig::ConsoleFont(machine.host_path("none.psf.gz")), std::runtime_error);
-    EXPECT_THROW(script_rig::ConsoleFont(machine.host_path("font.psf")), std::runtime_error);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace script_rig {
 char32_t shown_character(const pc::Pc& machine, std::uint8_t code);
 
 // One byte a scan line, bit 7 leftmost; as many lines as the characters are high.
-// Throws std::runtime_error when no glyphs can be had.
 std::span<const std::uint8_t> shown_glyph(const pc::Pc& machine, std::uint8_t code);
 
 }  // namespace script_rig
