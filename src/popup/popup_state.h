@@ -1,6 +1,8 @@
-// State of the pop-up translator: where the window lies on the screen.
+// State of the pop-up translator: where the window lies on the screen, which pop-up
+// runs, and what a pop-up hands over to the typing pump.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "pc/dos_files.h"
@@ -16,11 +18,46 @@ struct HelpViewer {
     HelpPage page;
 };
 
+constexpr int RESULT_SIZE = 114;  // the text the pump types back, with its terminator
+
+// What a pop-up hands over to the typing pump, and the pump's own counters. Counters
+// are 8-bit and wrap; the walk's cursor positions and step count are 16-bit.
+struct Pump {
+    std::array<char, RESULT_SIZE> result_text{};  // the text to type back
+    std::uint8_t erase_left = 0;                  // Backspace keystrokes still to send
+    std::uint8_t erase_right = 0;                 // Del keystrokes still to send
+    std::uint8_t erase_pending = 0;               // an erase is scheduled; typing follows it
+    std::uint8_t type_pending = 0;                // typing of result_text is under way
+    std::uint8_t type_count = 0;                  // characters of result_text still to type
+    std::uint8_t type_index = 0;                  // index of the next character to type
+    std::uint8_t skip_count = 0;                  // text mode: Right arrows still to send
+    std::uint8_t punct_follows = 0;               // the captured word is directly followed by punctuation
+
+    std::uint8_t walk_pending = 0;  // text mode: walk right until the cursor is on a letter
+    std::int16_t walk_steps = 0;    // Right arrows sent by the current walk
+    std::int16_t walk_row = 0;      // cursor read by the last walk step
+    std::int16_t walk_col = 0;
+    std::int16_t walk_prev_row = 0;  // cursor at the last walk step that sent a Right arrow
+    std::int16_t walk_prev_col = 0;
+    std::uint8_t walk_armed = 0;  // the walk was re-armed since the last simulated hot key
+
+    std::uint8_t erase_tick = 2;   // divider for Del, Backspace and Right arrow
+    std::uint8_t hotkey_tick = 3;  // divider for the simulated hot key
+    std::uint8_t type_tick = 2;    // divider for typed characters
+    std::uint8_t walk_tick = 0;    // alternates 0 and 1; a walk step runs on 1
+};
+
 struct Popup {
     // Top-left corner of the pop-up window; window coordinates are relative to it.
     std::int16_t win_row = 0;
     std::int16_t win_col = 0;
     HelpViewer help;
+
+    // A translation dialog or the setup screen is open: the pump's text-mode steps wait.
+    std::uint8_t dialog_busy = 0;
+    std::uint8_t setup_busy = 0;
+
+    Pump pump;
 };
 
 }  // namespace popup
