@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+struct Program;
+
 namespace config {
 
 constexpr int PATH_SLOT_SIZE = 25;  // 24 characters and a terminating zero
@@ -59,5 +61,9 @@ struct Config {
     std::int16_t dict_number = 0;  // active entry of the dictionary list, from 0
     std::uint16_t dict_count = 0;  // names in the dictionary list
 };
+
+// The configuration of the program's state.
+Config& config_of(Program& p);
+const Config& config_of(const Program& p);
 
 }  // namespace config

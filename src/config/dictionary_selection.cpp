@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "config/config_state.h"
 #include "config/install_directory.h"
 #include "config/settings_file.h"
-#include "program/program.h"
 
 namespace config {
 namespace {
@@ -27,7 +27,7 @@ Extensions extensions_for(std::int16_t language, std::int16_t cyrillic_set) {
 }  // namespace
 
 void select_dictionary(Program& p, const char* name, Selection by) {
-    Config& c = p.config;
+    Config& c = config_of(p);
     std::string_view dict = name;
     std::string dict_base = "c:\\dravimol\\";
     dict_base[0] = c.install_drive;

@@ -1,7 +1,8 @@
 // Finding the install drive and building the file set.
 #include "config/install_directory.h"
 
-#include "program/program.h"
+#include "config/config_state.h"
+#include "program/machine.h"
 
 namespace config {
 
@@ -20,25 +21,25 @@ void set_slot(PathSlot& slot, std::string_view text) {
 }
 
 void find_install_drive(Program& p) {
-    Config& c = p.config;
+    Config& c = config_of(p);
     for (int attempt = 0; attempt < DRIVE_ATTEMPTS; ++attempt) {
-        if (p.pc.dos().exists(slot_text(c.files.ini_path))) return;
+        if (machine_of(p).dos().exists(slot_text(c.files.ini_path))) return;
         c.install_drive = static_cast<char>(c.install_drive + 1);
         c.files.ini_path[0] = c.install_drive;
     }
-    p.pc.write_stdout(MISSING_SETTINGS_TEXT);
-    p.pc.terminate(1);
+    machine_of(p).write_stdout(MISSING_SETTINGS_TEXT);
+    machine_of(p).terminate(1);
 }
 
 void copy_drive_to_slots(Program& p) {
-    FileSet& f = p.config.files;
+    FileSet& f = config_of(p).files;
     for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path,
                            &f.grammar_path, &f.kys_path, &f.msg_path, &f.font_path})
-        (*slot)[0] = p.config.install_drive;
+        (*slot)[0] = config_of(p).install_drive;
 }
 
 void build_file_set(Program& p) {
-    FileSet& f = p.config.files;
+    FileSet& f = config_of(p).files;
     std::string_view directory = slot_text(f.ndx_path);
     if (directory.empty() || directory.back() != '\\') {
         for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path,

@@ -6,8 +6,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "config/config_state.h"
 #include "pc/bios_calls.h"
-#include "program/program.h"
+#include "popup/popup_state.h"
+#include "program/machine.h"
+#include "screen/screen_state.h"
 #include "screen/text_screen.h"
 
 namespace config {
@@ -43,15 +46,16 @@ void show(Program& p, const char* text, std::int16_t row, std::int16_t col, std:
     std::string_view shown(text);
     switch (mode) {
         case MSG_IN_WINDOW:
-            screen::put_text(p, text, p.screen.text_attr, static_cast<std::int16_t>(p.popup.win_row + row),
-                             static_cast<std::int16_t>(p.popup.win_col + text_column(col, shown.size())));
+            screen::put_text(p, text, screen::screen_of(p).text_attr,
+                             static_cast<std::int16_t>(popup::popup_of(p).win_row + row),
+                             static_cast<std::int16_t>(popup::popup_of(p).win_col + text_column(col, shown.size())));
             break;
         case MSG_TO_STDOUT:
-            p.pc.write_stdout(shown);
-            for (int i = 0; i < newlines; ++i) p.pc.write_stdout("\n");
+            machine_of(p).write_stdout(shown);
+            for (int i = 0; i < newlines; ++i) machine_of(p).write_stdout("\n");
             break;
         case MSG_TO_CONSOLE:
-            pc::bios::console_write(p.pc, shown);  // plain text: no format sequences
+            pc::bios::console_write(machine_of(p), shown);  // plain text: no format sequences
             break;
         default:
             break;
@@ -63,8 +67,8 @@ void show(Program& p, const char* text, std::int16_t row, std::int16_t col, std:
 std::int16_t show_message(Program& p, std::int16_t number, std::int16_t row, std::int16_t col, std::int16_t mode,
                           std::int16_t newlines) {
     MessageText text{};
-    pc::DosFiles& dos = p.pc.dos();
-    pc::FileHandle file = dos.open(slot_text(p.config.files.msg_path), pc::OpenMode::read);
+    pc::DosFiles& dos = machine_of(p).dos();
+    pc::FileHandle file = dos.open(slot_text(config_of(p).files.msg_path), pc::OpenMode::read);
     if (file == pc::INVALID_HANDLE) {
         show(p, text.data(), row, col, mode, newlines);
         return -1;

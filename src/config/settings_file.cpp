@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "config/config_state.h"
 #include "config/text_fields.h"
-#include "program/program.h"
+#include "program/machine.h"
 
 namespace config {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class SettingsFile {
 public:
     SettingsFile(Program& p, pc::OpenMode mode)
-        : dos_(p.pc.dos()), handle_(dos_.open(slot_text(p.config.files.ini_path), mode)) {}
+        : dos_(machine_of(p).dos()), handle_(dos_.open(slot_text(config_of(p).files.ini_path), mode)) {}
     ~SettingsFile() { dos_.close(handle_); }
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
@@ -69,7 +70,7 @@ std::string_view on_off(std::uint8_t flag) { return flag ? "ON " : "OFF"; }
 }  // namespace
 
 ListEntry read_settings(Program& p) {
-    Config& c = p.config;
+    Config& c = config_of(p);
     SettingsFile file(p, pc::OpenMode::read);
     c.dict_count = count_entries(file);
     c.dict_mode = file.mode_on(DICT_MODE_FIELD);
@@ -97,7 +98,7 @@ void read_list_entry(Program& p, std::int32_t n, ListEntry& entry) {
 }
 
 void write_settings(Program& p) {
-    const Config& c = p.config;
+    const Config& c = config_of(p);
     SettingsFile file(p, pc::OpenMode::read_write);
     file.write(DICT_MODE_FIELD, on_off(c.dict_mode));
     file.write(AUTO_MODE_FIELD, on_off(c.auto_mode));
@@ -114,7 +115,7 @@ void write_settings(Program& p) {
 }
 
 NameAppend append_dictionary_name(Program& p, const char* name) {
-    Config& c = p.config;
+    Config& c = config_of(p);
     char padded[NAME_FIELD_WIDTH];
     std::memset(padded, ' ', sizeof padded);
     std::memcpy(padded, name, std::min(std::strlen(name), sizeof padded));

@@ -10,9 +10,9 @@
 #include "dictionary/index_maintenance.h"
 #include "dictionary/index_search.h"
 #include "dictionary/store_lock.h"
+#include "dictionary/store_state.h"
 #include "dictionary/translation_lists.h"
 #include "dictionary/word_coding.h"
-#include "program/program.h"
 
 namespace dictionary {
 namespace {
@@ -49,7 +49,7 @@ std::int32_t locate(Program& p, const WordRef& word) {
     char text[WORD_SIZE];
     char other[WORD_SIZE];
     record_word(p, word.record, coded);
-    decode_stored(p.store.subst_table, coded, text, WORD_SIZE);
+    decode_stored(store_of(p).subst_table, coded, text, WORD_SIZE);
     std::int16_t found = 0;
     std::int32_t same = -1;
     for (std::int32_t pos = find_stored_word(p, count, text, found); pos >= 0 && pos < count - 1; ++pos) {
@@ -128,7 +128,7 @@ ChangeResult add_word(Program& p, std::string_view word, std::span<const std::st
     if (!offset_room(p, DictFile::rec) || (length > HEAD_LEN && !offset_room(p, DictFile::sfx)))
         return ChangeResult::offset_limit;
 
-    p.store.record_buf = IndexRecord{};
+    store_of(p).record_buf = IndexRecord{};
     write_list(p, nullptr, translations);
     store_word(p, coded, length);
     append_record(p);
@@ -144,8 +144,8 @@ ChangeResult add_translations(Program& p, const WordRef& word, std::span<const s
     if (pos < 0) return ChangeResult::word_gone;
     if (!offset_room(p, DictFile::rec)) return ChangeResult::offset_limit;
 
-    read_index_record(p, pos, p.store.record_buf);
-    Offset old_list = p.store.record_buf.list_offset;
+    read_index_record(p, pos, store_of(p).record_buf);
+    Offset old_list = store_of(p).record_buf.list_offset;
     write_list(p, &old_list, translations);
     write_record(p, pos);
     return ChangeResult::done;
@@ -164,7 +164,7 @@ ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_tex
     int length = coded_length(coded);
     if (length > HEAD_LEN && !offset_room(p, DictFile::sfx)) return ChangeResult::offset_limit;
 
-    read_index_record(p, pos, p.store.record_buf);
+    read_index_record(p, pos, store_of(p).record_buf);
     store_word(p, coded, length);
     std::int16_t found = 0;
     std::int32_t target = find_word(p, record_count(p), text.data(), found);
@@ -188,10 +188,10 @@ ChangeResult delete_translation(Program& p, const WordRef& word, int entry, std:
     recover_index(p);
     std::int32_t pos = locate(p, word);
     if (pos < 0 || entry < 1) return ChangeResult::word_gone;
-    read_index_record(p, pos, p.store.record_buf);
+    read_index_record(p, pos, store_of(p).record_buf);
     std::int32_t start = 0;
     std::int32_t next = 0;
-    if (!find_entry(p, read_offset(p.store.record_buf.list_offset.data()), entry, cut_text(text), start, next))
+    if (!find_entry(p, read_offset(store_of(p).record_buf.list_offset.data()), entry, cut_text(text), start, next))
         return ChangeResult::word_gone;
     delete_list_entry(p, start, next);
     return ChangeResult::done;

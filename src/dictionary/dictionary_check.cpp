@@ -7,9 +7,9 @@
 
 #include "dictionary/dictionary_files.h"
 #include "dictionary/store_lock.h"
+#include "dictionary/store_state.h"
 #include "dictionary/word_coding.h"
 #include "dictionary/word_order.h"
-#include "program/program.h"
 
 namespace dictionary {
 namespace {
@@ -107,7 +107,7 @@ std::vector<std::string> check_dictionary(Program& p) {
     if (!read_file_image(p, DictFile::ndx, image.ndx) || !read_file_image(p, DictFile::sfx, image.sfx) ||
         !read_file_image(p, DictFile::rec, image.rec))
         return {"the dictionary files are not open"};
-    return check_image(image, p.store.subst_table);
+    return check_image(image, store_of(p).subst_table);
 }
 
 }  // namespace dictionary

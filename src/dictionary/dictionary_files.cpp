@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "config/config_state.h"
 #include "dictionary/dictionary_image.h"
 #include "dictionary/index_maintenance.h"
 #include "dictionary/store_lock.h"
-#include "program/program.h"
+#include "dictionary/store_state.h"
+#include "program/machine.h"
 
 namespace dictionary {
 namespace {
@@ -22,7 +24,7 @@ std::int32_t record_position(std::int32_t n) {
 // Opens a dictionary file for reading and writing; a missing one is created with
 // its first content. An existing file that cannot be opened is never emptied.
 void open_or_create(Program& p, DictFile file) {
-    auto& dos = p.pc.dos();
+    auto& dos = machine_of(p).dos();
     const char* path = path_of(p, file);
     pc::FileHandle& handle = handle_of(p, file);
     handle = dos.open(path, pc::OpenMode::read_write);
@@ -42,42 +44,42 @@ void open_or_create(Program& p, DictFile file) {
 
 pc::FileHandle& handle_of(Program& p, DictFile file) {
     switch (file) {
-        case DictFile::ndx: return p.store.ndx_handle;
-        case DictFile::sfx: return p.store.sfx_handle;
+        case DictFile::ndx: return store_of(p).ndx_handle;
+        case DictFile::sfx: return store_of(p).sfx_handle;
         case DictFile::rec: break;
     }
-    return p.store.rec_handle;
+    return store_of(p).rec_handle;
 }
 
 const char* path_of(const Program& p, DictFile file) {
     switch (file) {
-        case DictFile::ndx: return p.config.files.ndx_path.data();
-        case DictFile::sfx: return p.config.files.sfx_path.data();
+        case DictFile::ndx: return config::config_of(p).files.ndx_path.data();
+        case DictFile::sfx: return config::config_of(p).files.sfx_path.data();
         case DictFile::rec: break;
     }
-    return p.config.files.rec_path.data();
+    return config::config_of(p).files.rec_path.data();
 }
 
 void reopen(Program& p, DictFile file, pc::OpenMode mode) {
     pc::FileHandle& handle = handle_of(p, file);
-    p.pc.dos().close(handle);
-    handle = p.pc.dos().open(path_of(p, file), mode);
+    machine_of(p).dos().close(handle);
+    handle = machine_of(p).dos().open(path_of(p, file), mode);
 }
 
 void open_dictionary(Program& p) {
     open_or_create(p, DictFile::ndx);
     open_or_create(p, DictFile::sfx);
     open_or_create(p, DictFile::rec);
-    p.store.lock_handle = p.pc.dos().open(path_of(p, DictFile::ndx), pc::OpenMode::read);
-    p.store.lock_depth = 0;
-    p.store.lock_exclusive = false;
+    store_of(p).lock_handle = machine_of(p).dos().open(path_of(p, DictFile::ndx), pc::OpenMode::read);
+    store_of(p).lock_depth = 0;
+    store_of(p).lock_exclusive = false;
     StoreLock lock(p, LockKind::exclusive);
     recover_index(p);
 }
 
 void close_dictionary(Program& p) {
-    auto& dos = p.pc.dos();
-    Store& store = p.store;
+    auto& dos = machine_of(p).dos();
+    Store& store = store_of(p);
     for (pc::FileHandle* handle : {&store.ndx_handle, &store.sfx_handle, &store.rec_handle, &store.lock_handle}) {
         dos.close(*handle);
         *handle = pc::INVALID_HANDLE;
@@ -87,17 +89,17 @@ void close_dictionary(Program& p) {
 }
 
 std::int32_t record_count(Program& p) {
-    std::int32_t length = p.pc.dos().length(p.store.ndx_handle);
+    std::int32_t length = machine_of(p).dos().length(store_of(p).ndx_handle);
     return length < 0 ? 0 : length / RECORD_SIZE;
 }
 
 bool offset_room(Program& p, DictFile file) {
-    std::int32_t length = p.pc.dos().length(handle_of(p, file));
+    std::int32_t length = machine_of(p).dos().length(handle_of(p, file));
     return length >= 0 && static_cast<std::uint32_t>(length) < OFFSET_LIMIT;
 }
 
 bool reserve_offset(Program& p, DictFile file, std::uint8_t filler, std::uint8_t* out) {
-    auto& dos = p.pc.dos();
+    auto& dos = machine_of(p).dos();
     if (!offset_room(p, file)) return false;
     std::int32_t length = dos.length(handle_of(p, file));
     while (make_offset(static_cast<std::uint32_t>(length), out) != 0) {
@@ -113,12 +115,12 @@ bool reserve_offset(Program& p, DictFile file, std::uint8_t filler, std::uint8_t
 
 bool read_index_record(Program& p, std::int32_t n, IndexRecord& record) {
     StoreLock lock(p, LockKind::shared);
-    auto& dos = p.pc.dos();
+    auto& dos = machine_of(p).dos();
     record = IndexRecord{};
     std::int32_t at = record_position(n);
-    if (at < 0 || dos.seek(p.store.ndx_handle, at) != at) return false;
+    if (at < 0 || dos.seek(store_of(p).ndx_handle, at) != at) return false;
     IndexRecord read{};
-    if (dos.read(p.store.ndx_handle, &read, RECORD_SIZE) != RECORD_SIZE) return false;
+    if (dos.read(store_of(p).ndx_handle, &read, RECORD_SIZE) != RECORD_SIZE) return false;
     record = read;
     return true;
 }
@@ -126,10 +128,10 @@ bool read_index_record(Program& p, std::int32_t n, IndexRecord& record) {
 void record_word(Program& p, const IndexRecord& record, std::uint8_t* coded) {
     std::string codes = head_codes(record);
     std::uint32_t tail_offset = read_offset(record.tail_offset);
-    auto& dos = p.pc.dos();
-    if (tail_offset != 0 && dos.seek(p.store.sfx_handle, static_cast<std::int32_t>(tail_offset)) >= 0) {
+    auto& dos = machine_of(p).dos();
+    if (tail_offset != 0 && dos.seek(store_of(p).sfx_handle, static_cast<std::int32_t>(tail_offset)) >= 0) {
         char tail[TAIL_MAX] = {};
-        std::int32_t got = dos.read(p.store.sfx_handle, tail, TAIL_MAX);
+        std::int32_t got = dos.read(store_of(p).sfx_handle, tail, TAIL_MAX);
         codes += read_tail(std::string_view(tail, static_cast<std::size_t>(std::max(got, 0))), 0);
     }
     std::memcpy(coded, codes.c_str(), codes.size() + 1);
@@ -148,7 +150,7 @@ void read_record(Program& p, std::int32_t n, std::uint8_t* coded, std::uint8_t* 
 }
 
 bool read_file_image(Program& p, DictFile file, std::string& bytes) {
-    auto& dos = p.pc.dos();
+    auto& dos = machine_of(p).dos();
     pc::FileHandle handle = handle_of(p, file);
     std::int32_t length = dos.length(handle);
     bytes.clear();
@@ -161,11 +163,11 @@ bool read_file_image(Program& p, DictFile file, std::string& bytes) {
 }
 
 void write_record(Program& p, std::int32_t pos) {
-    auto& dos = p.pc.dos();
+    auto& dos = machine_of(p).dos();
     std::int32_t at = record_position(pos);
     if (at < 0) return;
-    dos.seek(p.store.ndx_handle, at);
-    dos.write(p.store.ndx_handle, &p.store.record_buf, RECORD_SIZE);
+    dos.seek(store_of(p).ndx_handle, at);
+    dos.write(store_of(p).ndx_handle, &store_of(p).record_buf, RECORD_SIZE);
     reopen(p, DictFile::ndx, pc::OpenMode::read_write);
 }
 

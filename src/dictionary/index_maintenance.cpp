@@ -8,7 +8,8 @@
 #include "dictionary/dictionary_files.h"
 #include "dictionary/index_search.h"
 #include "dictionary/store_lock.h"
-#include "program/program.h"
+#include "dictionary/store_state.h"
+#include "program/machine.h"
 
 namespace dictionary {
 namespace {
@@ -16,13 +17,13 @@ namespace {
 // Moves the count records (at most SHIFT_BLOCK) starting at first by delta places.
 void shift_records(Program& p, std::int32_t first, std::int32_t count, std::int32_t delta) {
     if (count <= 0) return;
-    auto& dos = p.pc.dos();
-    pc::FileHandle ndx = p.store.ndx_handle;
+    auto& dos = machine_of(p).dos();
+    pc::FileHandle ndx = store_of(p).ndx_handle;
     std::int32_t bytes = count * RECORD_SIZE;
     dos.seek(ndx, first * RECORD_SIZE);
-    dos.read(ndx, p.store.shift_buf.data(), bytes);
+    dos.read(ndx, store_of(p).shift_buf.data(), bytes);
     dos.seek(ndx, (first + delta) * RECORD_SIZE);
-    dos.write(ndx, p.store.shift_buf.data(), bytes);
+    dos.write(ndx, store_of(p).shift_buf.data(), bytes);
 }
 
 // Records target .. source - 1 move up one place, in blocks from the top down.
@@ -41,21 +42,21 @@ void shift_down(Program& p, std::int32_t target, std::int32_t source) {
 }
 
 void write_at(Program& p, std::int32_t pos, const IndexRecord& record) {
-    auto& dos = p.pc.dos();
-    dos.seek(p.store.ndx_handle, pos * RECORD_SIZE);
-    dos.write(p.store.ndx_handle, &record, RECORD_SIZE);
+    auto& dos = machine_of(p).dos();
+    dos.seek(store_of(p).ndx_handle, pos * RECORD_SIZE);
+    dos.write(store_of(p).ndx_handle, &record, RECORD_SIZE);
 }
 
 // The last END_RECORD among the last SHIFT_BLOCK records, or -1.
 std::int32_t last_end_record(Program& p, std::int32_t count) {
     std::int32_t first = std::max(0, count - SHIFT_BLOCK);
     std::int32_t n = count - first;
-    auto& dos = p.pc.dos();
-    dos.seek(p.store.ndx_handle, first * RECORD_SIZE);
-    if (dos.read(p.store.ndx_handle, p.store.shift_buf.data(), n * RECORD_SIZE) != n * RECORD_SIZE) return -1;
+    auto& dos = machine_of(p).dos();
+    dos.seek(store_of(p).ndx_handle, first * RECORD_SIZE);
+    if (dos.read(store_of(p).ndx_handle, store_of(p).shift_buf.data(), n * RECORD_SIZE) != n * RECORD_SIZE) return -1;
     for (std::int32_t i = n - 1; i >= 0; --i) {
         IndexRecord record;
-        std::memcpy(&record, p.store.shift_buf.data() + i * RECORD_SIZE, RECORD_SIZE);
+        std::memcpy(&record, store_of(p).shift_buf.data() + i * RECORD_SIZE, RECORD_SIZE);
         if (record == END_RECORD) return first + i;
     }
     return -1;
@@ -64,7 +65,7 @@ std::int32_t last_end_record(Program& p, std::int32_t count) {
 }  // namespace
 
 bool store_word(Program& p, const std::uint8_t* coded, int length) {
-    IndexRecord& record = p.store.record_buf;
+    IndexRecord& record = store_of(p).record_buf;
     length = std::clamp(length, 0, WORD_MAX);
     for (int i = 0; i < HEAD_LEN; ++i) record.head[static_cast<std::size_t>(i)] = i < length ? coded[i] : 0;
     if (length <= HEAD_LEN) {
@@ -75,17 +76,17 @@ bool store_word(Program& p, const std::uint8_t* coded, int length) {
     std::copy(coded + HEAD_LEN, coded + length, tail);
     if (!reserve_offset(p, DictFile::sfx, SFX_FILLER, record.tail_offset.data())) return false;
     reopen(p, DictFile::sfx, pc::OpenMode::append);
-    p.pc.dos().write(p.store.sfx_handle, tail, length - HEAD_LEN + 1);
+    machine_of(p).dos().write(store_of(p).sfx_handle, tail, length - HEAD_LEN + 1);
     reopen(p, DictFile::sfx, pc::OpenMode::read_write);
     return true;
 }
 
 void append_record(Program& p) {
-    auto& dos = p.pc.dos();
-    std::int32_t length = dos.length(p.store.ndx_handle);
-    if (length > 0 && length % RECORD_SIZE != 0) dos.set_length(p.store.ndx_handle, length - length % RECORD_SIZE);
+    auto& dos = machine_of(p).dos();
+    std::int32_t length = dos.length(store_of(p).ndx_handle);
+    if (length > 0 && length % RECORD_SIZE != 0) dos.set_length(store_of(p).ndx_handle, length - length % RECORD_SIZE);
     reopen(p, DictFile::ndx, pc::OpenMode::append);
-    dos.write(p.store.ndx_handle, &p.store.record_buf, RECORD_SIZE);
+    dos.write(store_of(p).ndx_handle, &store_of(p).record_buf, RECORD_SIZE);
     reopen(p, DictFile::ndx, pc::OpenMode::read_write);
 }
 
@@ -99,18 +100,18 @@ void insert_record(Program& p, std::int32_t from, std::int32_t to) {
 void move_record(Program& p, std::int32_t target, std::int32_t source) {
     if (source >= target) {
         shift_up(p, target, source);
-        write_at(p, target, p.store.record_buf);
+        write_at(p, target, store_of(p).record_buf);
     } else {
         shift_down(p, target, source);
-        write_at(p, target - 1, p.store.record_buf);
+        write_at(p, target - 1, store_of(p).record_buf);
     }
 }
 
 void remove_record(Program& p, std::int32_t pos) {
     std::int32_t count = record_count(p);
-    read_index_record(p, pos, p.store.record_buf);
+    read_index_record(p, pos, store_of(p).record_buf);
     move_record(p, count, pos);
-    p.pc.dos().set_length(p.store.ndx_handle, (count - 1) * RECORD_SIZE);
+    machine_of(p).dos().set_length(store_of(p).ndx_handle, (count - 1) * RECORD_SIZE);
     reopen(p, DictFile::ndx, pc::OpenMode::read_write);
 }
 

@@ -3,10 +3,11 @@
 
 #include <cstring>
 
+#include "config/config_state.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/store_lock.h"
+#include "dictionary/store_state.h"
 #include "dictionary/word_coding.h"
-#include "program/program.h"
 
 namespace dictionary {
 namespace {
@@ -28,13 +29,13 @@ void read_word(Program& p, std::int32_t n, char* text) {
 void read_stored_word(Program& p, std::int32_t n, char* text) {
     std::uint8_t coded[WORD_SIZE];
     read_coded(p, n, coded);
-    decode_stored(p.store.subst_table, coded, text, WORD_SIZE);
+    decode_stored(store_of(p).subst_table, coded, text, WORD_SIZE);
 }
 
 std::int32_t find_word(Program& p, std::int32_t count, const char* word, std::int16_t& found) {
     char stored[WORD_SIZE] = {};
     std::memcpy(stored, word, strnlen(word, WORD_MAX));
-    screen_to_stored(p.config.cyrillic_set, stored);
+    screen_to_stored(config::config_of(p).cyrillic_set, stored);
     return find_stored_word(p, count, stored, found);
 }
 

@@ -1,7 +1,8 @@
 // The lock between programs sharing a dictionary, held on the store's lock handle.
 #include "dictionary/store_lock.h"
 
-#include "program/program.h"
+#include "dictionary/store_state.h"
+#include "program/machine.h"
 
 namespace dictionary {
 namespace {
@@ -9,15 +10,15 @@ namespace {
 // Takes the lock, or raises the shared one held; a dictionary that is not open has
 // no lock to wait for.
 bool take(Program& p, pc::LockMode mode) {
-    pc::FileHandle handle = p.store.lock_handle;
-    return handle == pc::INVALID_HANDLE || p.pc.dos().lock(handle, mode);
+    pc::FileHandle handle = store_of(p).lock_handle;
+    return handle == pc::INVALID_HANDLE || machine_of(p).dos().lock(handle, mode);
 }
 
 }  // namespace
 
 StoreLock::StoreLock(Program& p, LockKind kind) : p_(p) {
-    Store& store = p.store;
-    auto& dos = p.pc.dos();
+    Store& store = store_of(p);
+    auto& dos = machine_of(p).dos();
     if (store.lock_refused) return;
     bool exclusive = kind == LockKind::exclusive;
     if (store.lock_depth == 0) {
@@ -39,14 +40,14 @@ StoreLock::StoreLock(Program& p, LockKind kind) : p_(p) {
 }
 
 StoreLock::~StoreLock() {
-    Store& store = p_.store;
+    Store& store = store_of(p_);
     if (refused_outer_) store.lock_refused = false;
     if (!held_ || --store.lock_depth > 0) return;
-    p_.pc.dos().unlock(store.lock_handle);
+    machine_of(p_).dos().unlock(store.lock_handle);
     store.lock_exclusive = false;
     store.lock_refused = false;
 }
 
-pc::LockHolder lock_holder(Program& p) { return p.pc.dos().lock_holder(p.store.lock_handle); }
+pc::LockHolder lock_holder(Program& p) { return machine_of(p).dos().lock_holder(store_of(p).lock_handle); }
 
 }  // namespace dictionary

@@ -9,6 +9,8 @@
 #include "dictionary/dictionary_format.h"
 #include "pc/dos_files.h"
 
+struct Program;
+
 namespace dictionary {
 
 constexpr int SHIFT_BLOCK = 200;  // records shifted with one read and one write
@@ -31,5 +33,9 @@ struct Store {
     IndexRecord record_buf{};  // the record being read or changed
     std::array<std::uint8_t, SHIFT_BLOCK * RECORD_SIZE> shift_buf{};
 };
+
+// The store of the program's state.
+Store& store_of(Program& p);
+const Store& store_of(const Program& p);
 
 }  // namespace dictionary

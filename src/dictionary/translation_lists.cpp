@@ -8,8 +8,9 @@
 
 #include "dictionary/dictionary_files.h"
 #include "dictionary/store_lock.h"
+#include "dictionary/store_state.h"
 #include "dictionary/word_coding.h"
-#include "program/program.h"
+#include "program/machine.h"
 
 namespace dictionary {
 namespace {
@@ -20,13 +21,13 @@ enum class EntryEnd { entry, list };
 // beyond WORD_MAX are skipped). The list ends at "*", at the end of the file, or at
 // position limit.
 EntryEnd read_entry(Program& p, std::uint8_t* coded, std::int32_t limit = INT32_MAX) {
-    auto& dos = p.pc.dos();
-    std::int32_t at = dos.position(p.store.rec_handle);
+    auto& dos = machine_of(p).dos();
+    std::int32_t at = dos.position(store_of(p).rec_handle);
     int length = 0;
     coded[0] = 0;
     for (; at >= 0 && at < limit; ++at) {
         std::uint8_t byte = 0;
-        if (dos.read(p.store.rec_handle, &byte, 1) != 1) break;
+        if (dos.read(store_of(p).rec_handle, &byte, 1) != 1) break;
         if (byte == LIST_END) break;
         if (byte == 0) return EntryEnd::entry;
         if (length < WORD_MAX) {
@@ -37,14 +38,14 @@ EntryEnd read_entry(Program& p, std::uint8_t* coded, std::int32_t limit = INT32_
     return EntryEnd::list;
 }
 
-void append_byte(Program& p, std::uint8_t byte) { p.pc.dos().write(p.store.rec_handle, &byte, 1); }
+void append_byte(Program& p, std::uint8_t byte) { machine_of(p).dos().write(store_of(p).rec_handle, &byte, 1); }
 
 }  // namespace
 
 ListPage read_list_page(Program& p, std::int32_t page_start) {
     StoreLock lock(p, LockKind::shared);
-    auto& dos = p.pc.dos();
-    pc::FileHandle rec = p.store.rec_handle;
+    auto& dos = machine_of(p).dos();
+    pc::FileHandle rec = store_of(p).rec_handle;
     ListPage page;
     if (page_start < 0 || dos.seek(rec, page_start) != page_start) return page;
     std::uint8_t coded[WORD_SIZE];
@@ -68,30 +69,32 @@ void append_list_entry(Program& p, std::string_view text) {
     entry[trimmed_length(entry)] = 0;
     std::uint8_t coded[WORD_SIZE];
     encode_word(p, entry, coded);
-    p.pc.dos().write(p.store.rec_handle, coded, static_cast<std::int32_t>(std::strlen(reinterpret_cast<char*>(coded)) + 1));
+    machine_of(p).dos().write(store_of(p).rec_handle, coded,
+                              static_cast<std::int32_t>(std::strlen(reinterpret_cast<char*>(coded)) + 1));
 }
 
 void copy_list_entries(Program& p, std::int32_t old_offset) {
-    auto& dos = p.pc.dos();
+    auto& dos = machine_of(p).dos();
     // Entries appended by the copy lie beyond this: a list without its end byte stops here.
-    std::int32_t limit = dos.length(p.store.rec_handle);
+    std::int32_t limit = dos.length(store_of(p).rec_handle);
     std::int32_t at = old_offset;
     std::uint8_t coded[WORD_SIZE];
     for (;;) {
-        dos.seek(p.store.rec_handle, at);
+        dos.seek(store_of(p).rec_handle, at);
         EntryEnd end = read_entry(p, coded, limit);
-        at = dos.position(p.store.rec_handle);
+        at = dos.position(store_of(p).rec_handle);
         if (end == EntryEnd::list) return;
         reopen(p, DictFile::rec, pc::OpenMode::append);
-        dos.write(p.store.rec_handle, coded, static_cast<std::int32_t>(std::strlen(reinterpret_cast<char*>(coded)) + 1));
+        dos.write(store_of(p).rec_handle, coded,
+                  static_cast<std::int32_t>(std::strlen(reinterpret_cast<char*>(coded)) + 1));
         reopen(p, DictFile::rec, pc::OpenMode::read_write);
     }
 }
 
 void delete_list_entry(Program& p, std::int32_t start, std::int32_t next) {
     if (start < 0 || next <= start) return;
-    auto& dos = p.pc.dos();
-    pc::FileHandle rec = p.store.rec_handle;
+    auto& dos = machine_of(p).dos();
+    pc::FileHandle rec = store_of(p).rec_handle;
     for (std::int32_t k = 0;; ++k) {
         std::uint8_t byte = LIST_END;  // the end of the file ends the list here
         dos.seek(rec, next + k);
@@ -110,7 +113,7 @@ bool write_list(Program& p, const Offset* old_list, std::span<const std::string_
     for (std::string_view text : translations) append_list_entry(p, text);
     append_byte(p, LIST_END);
     reopen(p, DictFile::rec, pc::OpenMode::read_write);
-    p.store.record_buf.list_offset = offset;
+    store_of(p).record_buf.list_offset = offset;
     return true;
 }
 

@@ -2,16 +2,18 @@
 // .sbs file, and coding through that table in its character set.
 #include <string>
 
+#include "config/config_state.h"
+#include "dictionary/store_state.h"
 #include "dictionary/word_coding.h"
-#include "program/program.h"
+#include "program/machine.h"
 
 namespace dictionary {
 
 bool load_subst_table(Program& p) {
-    auto& table = p.store.subst_table;
+    auto& table = store_of(p).subst_table;
     table = {};
-    auto& dos = p.pc.dos();
-    pc::FileHandle file = dos.open(p.config.files.sbs_path.data(), pc::OpenMode::read, true);
+    auto& dos = machine_of(p).dos();
+    pc::FileHandle file = dos.open(config::config_of(p).files.sbs_path.data(), pc::OpenMode::read, true);
     if (file == pc::INVALID_HANDLE) return false;
     std::string text;
     char buffer[512];
@@ -22,11 +24,11 @@ bool load_subst_table(Program& p) {
 }
 
 void encode_word(const Program& p, const char* text, std::uint8_t* coded) {
-    encode_word(p.store.subst_table, p.config.cyrillic_set, text, coded);
+    encode_word(store_of(p).subst_table, config::config_of(p).cyrillic_set, text, coded);
 }
 
 void decode_word(const Program& p, const std::uint8_t* coded, char* text, std::size_t text_size) {
-    decode_word(p.store.subst_table, p.config.cyrillic_set, coded, text, text_size);
+    decode_word(store_of(p).subst_table, config::config_of(p).cyrillic_set, coded, text, text_size);
 }
 
 }  // namespace dictionary

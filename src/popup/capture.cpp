@@ -1,9 +1,12 @@
 // The word at the cursor, read from display memory.
 #include "popup/capture.h"
 
+#include "config/config_state.h"
+#include "popup/popup_state.h"
 #include "popup/screen_cells.h"
 #include "popup/word_letters.h"
-#include "program/program.h"
+#include "program/machine.h"
+#include "screen/screen_state.h"
 #include "screen/text_screen.h"
 
 namespace popup {
@@ -20,11 +23,11 @@ struct Position {
     const std::int16_t row;
     std::int16_t col;
 
-    std::uint8_t cell() const { return char_at(p.pc, row, col); }
-    bool on_letter() const { return is_word_letter(cell(), p.config.cyrillic_set); }
+    std::uint8_t cell() const { return char_at(machine_of(p), row, col); }
+    bool on_letter() const { return is_word_letter(cell(), config::config_of(p).cyrillic_set); }
     void move_left() {
         --col;
-        ++p.popup.pump.erase_left;
+        ++popup_of(p).pump.erase_left;
     }
 };
 
@@ -36,7 +39,7 @@ bool punct_after(const Program& p, std::int16_t row, std::int16_t col) {
         ++row;
         col = 0;
     }
-    return is_ascii_punct(char_at(p.pc, row, col));
+    return is_ascii_punct(char_at(machine_of(p), row, col));
 }
 
 // Copies the letters from the word's first cell rightwards, at most WORD_MAX of them
@@ -54,8 +57,8 @@ int copy_word(Position& at, WordBuffer& word) {
 }  // namespace
 
 bool capture_word(Program& p, WordBuffer& word, std::int16_t& start_col, PunctBuffer& punct) {
-    Pump& pump = p.popup.pump;
-    const bool auto_mode = p.config.auto_mode != 0;
+    Pump& pump = popup_of(p).pump;
+    const bool auto_mode = config::config_of(p).auto_mode != 0;
     std::uint8_t steps = 0;
     std::int16_t back = 0;
     --pump.erase_left;  // from 0 to 255: erase_left ends one below the moves left
@@ -97,7 +100,8 @@ bool capture_word(Program& p, WordBuffer& word, std::int16_t& start_col, PunctBu
         pump.erase_right = 0;
     } else {
         pump.erase_right = punct[0] != '\0' ? 0 : static_cast<std::uint8_t>(length - pump.erase_left);
-        screen::fill_attr(p, p.screen.bar_attr, row, start_col, row, static_cast<std::int16_t>(start_col + length - 1));
+        screen::fill_attr(p, screen::screen_of(p).bar_attr, row, start_col, row,
+                          static_cast<std::int16_t>(start_col + length - 1));
     }
     return steps >= 1;
 }

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "popup/help_viewer.h"
+#include "popup/popup_state.h"
 #include "popup/window.h"
-#include "program/program.h"
+#include "screen/screen_state.h"
 #include "screen/text_screen.h"
 
 namespace popup {
@@ -38,7 +39,7 @@ constexpr std::array<char, HINT_PLACE_WIDTH + 1> HINT_PLACE_LINE = [] {
 }();
 
 const HelpReference& entry(const Program& p, int number) {
-    return p.popup.help.page.references[static_cast<std::size_t>(number)];
+    return popup_of(p).help.page.references[static_cast<std::size_t>(number)];
 }
 
 void paint_entry(Program& p, int number, std::int16_t attr) {
@@ -49,8 +50,8 @@ void paint_entry(Program& p, int number, std::int16_t attr) {
 // The previous entry loses its highlight; the current one gets it when it leads
 // somewhere, so an entry that leads nowhere shows no highlight at all.
 void move_highlight(Program& p, int current, int previous) {
-    if (previous > 0) paint_entry(p, previous, p.screen.text_attr);
-    if (entry(p, current).target != 0) paint_entry(p, current, p.screen.bar_attr);
+    if (previous > 0) paint_entry(p, previous, screen::screen_of(p).text_attr);
+    if (entry(p, current).target != 0) paint_entry(p, current, screen::screen_of(p).bar_attr);
 }
 
 // No hint on a file of one page; else the keys that turn from this page.
@@ -64,7 +65,7 @@ void show_paging_hint(Program& p, std::uint16_t page, bool at_end) {
 }  // namespace
 
 void choose_reference(Program& p, std::uint16_t& page, bool at_end) {
-    const int count = p.popup.help.page.count;
+    const int count = popup_of(p).help.page.count;
     int current = 1;
     int previous = 0;
     while (true) {

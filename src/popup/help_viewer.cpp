@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "popup/help_page.h"
+#include "popup/popup_state.h"
 #include "popup/window.h"
-#include "program/program.h"
+#include "program/machine.h"
 
 namespace popup {
 namespace {
@@ -45,8 +46,8 @@ void show_row(Program& p, std::int16_t row, const HelpRow& text) {
 }  // namespace
 
 void help_viewer(Program& p, std::uint16_t start_page, const config::PathSlot& path) {
-    pc::DosFiles& dos = p.pc.dos();
-    HelpViewer& viewer = p.popup.help;
+    pc::DosFiles& dos = machine_of(p).dos();
+    HelpViewer& viewer = popup_of(p).help;
     viewer.help_file = dos.open(config::slot_text(path), pc::OpenMode::read, true);
     bool at_end = false;
     std::uint16_t page = start_page;
@@ -61,8 +62,8 @@ void help_viewer(Program& p, std::uint16_t start_page, const config::PathSlot& p
 // The page reaches the end of the file when it took all the text read and that read
 // ran to the end of the file (not to a Ctrl-Z before it).
 void show_help_page(Program& p, std::uint16_t page, bool& at_end) {
-    pc::DosFiles& dos = p.pc.dos();
-    HelpViewer& viewer = p.popup.help;
+    pc::DosFiles& dos = machine_of(p).dos();
+    HelpViewer& viewer = popup_of(p).help;
     PageText text;
     viewer.page = read_help_page(read_page_text(dos, viewer.help_file, page, text));
     for (std::int16_t row = 1; row <= HELP_PAGE_ROWS; ++row)

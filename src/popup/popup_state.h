@@ -8,6 +8,8 @@
 #include "pc/dos_files.h"
 #include "popup/help_page.h"
 
+struct Program;
+
 namespace popup {
 
 // The help or grammar viewer while it runs.
@@ -59,5 +61,9 @@ struct Popup {
 
     Pump pump;
 };
+
+// The pop-up translator's part of the program's state.
+Popup& popup_of(Program& p);
+const Popup& popup_of(const Program& p);
 
 }  // namespace popup

@@ -1,11 +1,13 @@
 // The text-mode walk over the application's text, one word at a time.
 #include "popup/text_walk.h"
 
+#include "config/config_state.h"
 #include "pc/bios_data.h"
+#include "popup/popup_state.h"
 #include "popup/pump_keys.h"
 #include "popup/screen_cells.h"
 #include "popup/word_letters.h"
-#include "program/program.h"
+#include "program/machine.h"
 
 namespace popup {
 
@@ -17,11 +19,11 @@ constexpr std::uint8_t HOTKEY_DIVIDER = 3;       // one simulated hot key at mos
 // Left Shift and Ctrl held, every other flag off: what the hot-key matcher takes for popup_key.
 constexpr std::uint16_t SIMULATED_HOT_KEY = pc::shift_bits::LEFT_SHIFT | pc::shift_bits::CTRL;
 
-bool popup_open(const Program& p) { return p.popup.dialog_busy != 0 || p.popup.setup_busy != 0; }
+bool popup_open(const Program& p) { return popup_of(p).dialog_busy != 0 || popup_of(p).setup_busy != 0; }
 
 // One Right arrow every second tick while skip_count lasts.
 void right_arrow_step(Program& p) {
-    Pump& pump = p.popup.pump;
+    Pump& pump = popup_of(p).pump;
     if (--pump.erase_tick != 0) return;
     pump.erase_tick = RIGHT_ARROW_DIVIDER;
     --pump.skip_count;
@@ -30,10 +32,10 @@ void right_arrow_step(Program& p) {
 
 // The walk ran off the application's text: back to dictionary mode.
 void end_text_mode(Program& p) {
-    p.config.text_mode = 0;
-    p.config.dict_mode = 1;
-    p.popup.pump.walk_steps = 0;
-    p.popup.pump.walk_pending = 0;
+    config::config_of(p).text_mode = 0;
+    config::config_of(p).dict_mode = 1;
+    popup_of(p).pump.walk_steps = 0;
+    popup_of(p).pump.walk_pending = 0;
 }
 
 // Stops on a letter, or sends one Right arrow. A walk that has sent more than
@@ -41,10 +43,10 @@ void end_text_mode(Program& p) {
 // Only a Right arrow of this walk counts: a position left by an earlier walk (or the
 // start value 0, 0) says nothing about whether the cursor can move now.
 void walk_step(Program& p) {
-    Pump& pump = p.popup.pump;
+    Pump& pump = popup_of(p).pump;
     screen::get_cursor(p, pump.walk_row, pump.walk_col, 0);
     pump.walk_tick = 0;
-    if (is_word_letter(char_at(p.pc, pump.walk_row, pump.walk_col), p.config.cyrillic_set)) {
+    if (is_word_letter(char_at(machine_of(p), pump.walk_row, pump.walk_col), config::config_of(p).cyrillic_set)) {
         pump.walk_pending = 0;
         pump.walk_steps = 0;
         return;
@@ -61,13 +63,13 @@ void walk_step(Program& p) {
 }  // namespace
 
 bool walk_due(const Program& p) {
-    const Pump& pump = p.popup.pump;
+    const Pump& pump = popup_of(p).pump;
     const bool replacing = pump.erase_pending != 0 || pump.type_pending != 0;
-    return p.config.text_mode != 0 && pump.walk_pending != 0 && !popup_open(p) && !replacing;
+    return config::config_of(p).text_mode != 0 && pump.walk_pending != 0 && !popup_open(p) && !replacing;
 }
 
 void walk(Program& p) {
-    Pump& pump = p.popup.pump;
+    Pump& pump = popup_of(p).pump;
     if (pump.skip_count != 0 && pump.punct_follows == 0) {
         right_arrow_step(p);
     } else if (pump.walk_tick != 1) {
@@ -78,8 +80,8 @@ void walk(Program& p) {
 }
 
 void text_mode_idle(Program& p) {
-    Pump& pump = p.popup.pump;
-    if (p.config.text_mode == 0 || popup_open(p)) return;
+    Pump& pump = popup_of(p).pump;
+    if (config::config_of(p).text_mode == 0 || popup_open(p)) return;
     if (pump.skip_count != 0) {
         right_arrow_step(p);
     } else if (pump.walk_armed == 0) {

@@ -1,9 +1,10 @@
 // The typing pump: erase the old word, type the new text, keep text mode going.
 #include "popup/type_pump.h"
 
+#include "config/config_state.h"
+#include "popup/popup_state.h"
 #include "popup/pump_keys.h"
 #include "popup/text_walk.h"
-#include "program/program.h"
 
 namespace popup {
 
@@ -16,7 +17,7 @@ constexpr std::uint8_t TYPE_DIVIDER = 1;             // typing on every tick
 constexpr std::uint8_t TEXT_MODE_TYPE_DIVIDER = 2;   // every second tick in text mode
 constexpr std::uint8_t AFTER_ENTER_PAUSE = 6;        // ticks to wait after an Enter
 
-bool in_text_mode(const Program& p) { return p.config.text_mode != 0; }
+bool in_text_mode(const Program& p) { return config::config_of(p).text_mode != 0; }
 
 // The character of result_text at type_index; 0 past the buffer's end.
 std::uint8_t next_char(const Pump& pump) {
@@ -25,7 +26,7 @@ std::uint8_t next_char(const Pump& pump) {
 
 // Sends one keystroke of an erase when its divider runs out.
 void erase_one(Program& p, std::uint8_t& counter, Keystroke key) {
-    Pump& pump = p.popup.pump;
+    Pump& pump = popup_of(p).pump;
     if (--pump.erase_tick != 0) return;
     pump.erase_tick = in_text_mode(p) ? TEXT_MODE_ERASE_DIVIDER : ERASE_DIVIDER;
     --counter;
@@ -36,7 +37,7 @@ void erase_one(Program& p, std::uint8_t& counter, Keystroke key) {
 // starts once both are sent. An erase armed with nothing to send waits for the next
 // pop-up to clear it.
 void erase(Program& p) {
-    Pump& pump = p.popup.pump;
+    Pump& pump = popup_of(p).pump;
     if (pump.erase_right != 0) {
         erase_one(p, pump.erase_right, DEL_KEY);
     } else if (pump.erase_left != 0) {
@@ -53,7 +54,7 @@ void erase(Program& p) {
 // Sends the next character of result_text, or Enter for ENTER_MARK followed by a
 // pause; outside text mode a second character goes in the same tick.
 void type(Program& p) {
-    Pump& pump = p.popup.pump;
+    Pump& pump = popup_of(p).pump;
     const bool text_mode = in_text_mode(p);
     if (pump.type_pending == 0) return;
     if (--pump.type_tick != 0) return;
@@ -84,15 +85,15 @@ void type(Program& p) {
 // Nothing to type: the next typing starts at the text's beginning, and typing that a
 // pop-up abandoned (it cleared type_count) is over.
 void idle(Program& p) {
-    p.popup.pump.type_index = 0;
-    p.popup.pump.type_pending = 0;
+    popup_of(p).pump.type_index = 0;
+    popup_of(p).pump.type_pending = 0;
     text_mode_idle(p);
 }
 
 }  // namespace
 
 void type_pump(Program& p) {
-    const Pump& pump = p.popup.pump;
+    const Pump& pump = popup_of(p).pump;
     if (walk_due(p)) {
         walk(p);
     } else if (pump.erase_pending != 0) {

@@ -2,8 +2,9 @@
 // main window, and the single frame of the help and grammar viewers.
 #include <span>
 
+#include "popup/popup_state.h"
 #include "popup/window.h"
-#include "program/program.h"
+#include "screen/screen_state.h"
 #include "screen/text_screen.h"
 
 namespace popup {
@@ -29,8 +30,9 @@ constexpr std::int16_t MSG_AUTO_TITLE = 101;
 
 // A frame of style 2 from the window's top edge down to this window row.
 void frame_to_row(Program& p, std::int16_t bottom) {
-    screen::draw_box(p, p.popup.win_row, p.popup.win_col, static_cast<std::int16_t>(p.popup.win_row + bottom),
-                     static_cast<std::int16_t>(p.popup.win_col + LAST_WINDOW_COL), screen::BOX_DOUBLE_HORIZONTAL);
+    screen::draw_box(p, popup_of(p).win_row, popup_of(p).win_col,
+                     static_cast<std::int16_t>(popup_of(p).win_row + bottom),
+                     static_cast<std::int16_t>(popup_of(p).win_col + LAST_WINDOW_COL), screen::BOX_DOUBLE_HORIZONTAL);
 }
 
 // Frames drawn smallest first: the bottom edges of the smaller ones stay as rules on
@@ -79,7 +81,7 @@ void draw_window_with(Program& p, std::span<const PlacedMessage> texts) {
     for (const PlacedMessage& text : texts) window_message(p, text.number, text.row, text.col);
     window_text(p, FRAME_LABEL, LAST_WINDOW_ROW, LABEL_COL);
     show_dict_name(p, TITLE_IN_MAIN_WINDOW);
-    window_attr(p, p.screen.text_attr, 0, 0, LAST_WINDOW_ROW, LAST_WINDOW_COL);
+    window_attr(p, screen::screen_of(p).text_attr, 0, 0, LAST_WINDOW_ROW, LAST_WINDOW_COL);
 }
 
 void draw_viewer_frame(Program& p, std::int16_t title) {

@@ -2,9 +2,11 @@
 // title of the active dictionary.
 #include <array>
 
+#include "config/config_state.h"
 #include "config/message_file.h"
+#include "popup/popup_state.h"
 #include "popup/window.h"
-#include "program/program.h"
+#include "screen/screen_state.h"
 #include "screen/text_screen.h"
 
 namespace popup {
@@ -42,8 +44,12 @@ struct TitlePlace {
 constexpr TitlePlace MAIN_TITLE = {11, 40, "                           ", 65, 65};   // 27 blanks
 constexpr TitlePlace SETUP_TITLE = {8, 27, "                            ", 40, 29};  // 28 blanks
 
-std::int16_t screen_row(const Program& p, std::int16_t row) { return static_cast<std::int16_t>(p.popup.win_row + row); }
-std::int16_t screen_col(const Program& p, std::int16_t col) { return static_cast<std::int16_t>(p.popup.win_col + col); }
+std::int16_t screen_row(const Program& p, std::int16_t row) {
+    return static_cast<std::int16_t>(popup_of(p).win_row + row);
+}
+std::int16_t screen_col(const Program& p, std::int16_t col) {
+    return static_cast<std::int16_t>(popup_of(p).win_col + col);
+}
 
 void blank_inside_rows(Program& p, std::int16_t top, std::int16_t bottom) {
     blank_window_area(p, top, INSIDE_LEFT, bottom, INSIDE_RIGHT);
@@ -52,7 +58,7 @@ void blank_inside_rows(Program& p, std::int16_t top, std::int16_t bottom) {
 }  // namespace
 
 void window_text(Program& p, const char* text, std::int16_t row, std::int16_t col) {
-    screen::put_text(p, text, p.screen.text_attr, screen_row(p, row), screen_col(p, col));
+    screen::put_text(p, text, screen::screen_of(p).text_attr, screen_row(p, row), screen_col(p, col));
 }
 
 void window_message(Program& p, std::int16_t number, std::int16_t row, std::int16_t col) {
@@ -66,7 +72,7 @@ void window_attr(Program& p, std::int16_t attr, std::int16_t top, std::int16_t l
 
 void blank_window_area(Program& p, std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right) {
     screen::clear_area(p, screen_row(p, top), screen_col(p, left), screen_row(p, bottom), screen_col(p, right));
-    window_attr(p, p.screen.text_attr, top, left, bottom, right);
+    window_attr(p, screen::screen_of(p).text_attr, top, left, bottom, right);
 }
 
 void clear_window(Program& p) {
@@ -91,10 +97,10 @@ void clear_hint_rows(Program& p) {
 void show_dict_name(Program& p, std::int16_t mode) {
     const TitlePlace& place = mode == TITLE_IN_SETUP ? SETUP_TITLE : MAIN_TITLE;
     window_text(p, place.blanks, place.row, place.blanks_col);
-    const std::int16_t language = p.config.language_id;
+    const std::int16_t language = config::config_of(p).language_id;
     if (language >= 0 && language < static_cast<std::int16_t>(TITLE_MESSAGES.size()))
         window_message(p, TITLE_MESSAGES[static_cast<std::size_t>(language)], place.row, place.centre_col);
-    else window_text(p, p.config.dict_name.data(), place.row, place.name_col);
+    else window_text(p, config::config_of(p).dict_name.data(), place.row, place.name_col);
 }
 
 }  // namespace popup

@@ -5,8 +5,9 @@
 #include <array>
 
 #include "pc/bios_calls.h"
-#include "program/program.h"
+#include "program/machine.h"
 #include "screen/character_file.h"
+#include "screen/screen_state.h"
 
 namespace screen {
 namespace {
@@ -37,7 +38,7 @@ using Line = std::array<std::uint8_t, FONT_LINE_SIZE>;
 
 // One 15-byte line; false when the file has no whole line left.
 bool read_line(Program& p, pc::FileHandle file, Line& line) {
-    return p.pc.dos().read(file, line.data(), FONT_LINE_SIZE) == FONT_LINE_SIZE;
+    return machine_of(p).dos().read(file, line.data(), FONT_LINE_SIZE) == FONT_LINE_SIZE;
 }
 
 void skip_lines(Program& p, pc::FileHandle file, int count) {
@@ -57,19 +58,20 @@ std::uint8_t bitmap_row(const Line& line) {
 // One run of glyph blocks read and loaded over the codes from first on.
 void load_run(Program& p, pc::FileHandle file, std::int16_t count, std::uint8_t first, std::int16_t height) {
     read_glyphs(p, file, count, height);
-    pc::bios::load_user_font(p.pc, p.screen.glyph_buffer, count, first, height);
+    pc::bios::load_user_font(machine_of(p), screen_of(p).glyph_buffer, count, first, height);
 }
 
 }  // namespace
 
 std::int16_t get_font_height(Program& p) {
-    return static_cast<std::int16_t>(pc::bios::font_information(p.pc, pc::bios::FONT_ROM_8X14).bytes_per_character);
+    return static_cast<std::int16_t>(
+        pc::bios::font_information(machine_of(p), pc::bios::FONT_ROM_8X14).bytes_per_character);
 }
 
 void read_glyphs(Program& p, pc::FileHandle file, std::int16_t count, std::int16_t height) {
     const HeightRule* rule = height_rule(height);
     int skipped = rule ? rule->rows_skipped : 0;
-    auto& buffer = p.screen.glyph_buffer;
+    auto& buffer = screen_of(p).glyph_buffer;
     for (int glyph = 0; glyph < count; ++glyph) {
         skip_lines(p, file, 1 + skipped);  // the header line, then the rows above
         for (int row = 0; row < height; ++row) {
@@ -88,13 +90,13 @@ void load_font(Program& p, std::int16_t mode, const char* path) {
     if (mode == FONT_CHARACTERS) {
         if (!rule) return;
         // Binary reads: every line is taken as exactly 15 bytes, CR LF included.
-        pc::FileHandle file = p.pc.dos().open(path, pc::OpenMode::read);
+        pc::FileHandle file = machine_of(p).dos().open(path, pc::OpenMode::read);
         if (file == pc::INVALID_HANDLE) return;
         load_run(p, file, FIRST_RUN_GLYPHS, FIRST_RUN_CODE, height);
         load_run(p, file, SECOND_RUN_GLYPHS, SECOND_RUN_CODE, height);
-        p.pc.dos().close(file);
+        machine_of(p).dos().close(file);
     } else if (mode == FONT_ROM) {
-        pc::bios::load_rom_font(p.pc, rule ? rule->rom_function : pc::bios::LOAD_ROM_8X8);
+        pc::bios::load_rom_font(machine_of(p), rule ? rule->rom_function : pc::bios::LOAD_ROM_8X8);
     }
 }
 

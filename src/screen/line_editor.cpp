@@ -3,7 +3,8 @@
 // the caller has to handle.
 #include <array>
 
-#include "program/program.h"
+#include "keyboard/keyboard_state.h"
+#include "program/machine.h"
 #include "screen/line_editor.h"
 #include "screen/text_screen.h"
 #include "screen/video_cells.h"
@@ -54,7 +55,7 @@ struct Field {
     bool full() const { return cursor_col >= first_col + width; }
 
     void put(std::int16_t col, char ch) {
-        put_cell_at(p.pc, cell_offset(row, col), static_cast<std::uint8_t>(ch), attr);
+        put_cell_at(machine_of(p), cell_offset(row, col), static_cast<std::uint8_t>(ch), attr);
     }
     void move_cursor(int by) {
         cursor_col = static_cast<std::int16_t>(cursor_col + by);
@@ -99,7 +100,7 @@ std::int16_t edit_line(Program& p, char* buffer, std::int16_t attr, std::int16_t
         KeyCode key = read_key(p);
         if (const EndingKey* e = ending_key(key)) return e->result;
         if (key == KEY_F8)
-            p.keyboard.russian_keyboard = p.keyboard.russian_keyboard == 0 ? 1 : 0;
+            keyboard::keyboard_of(p).russian_keyboard = keyboard::keyboard_of(p).russian_keyboard == 0 ? 1 : 0;
         else if (key == KEY_BACKSPACE)
             field.backspace();
         else

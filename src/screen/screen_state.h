@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+struct Program;
+
 namespace screen {
 
 constexpr int SCREEN_BYTES = 4000;  // 80 x 25 cells of character and attribute
@@ -17,5 +19,9 @@ struct Screen {
     // Glyph i of the last read_glyphs: bytes height * i to height * i + height - 1.
     std::array<std::uint8_t, GLYPH_BUFFER_SIZE> glyph_buffer{};
 };
+
+// The screen toolkit's part of the program's state.
+Screen& screen_of(Program& p);
+const Screen& screen_of(const Program& p);
 
 }  // namespace screen

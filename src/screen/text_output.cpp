@@ -3,7 +3,7 @@
 #include <array>
 
 #include "pc/bios_calls.h"
-#include "program/program.h"
+#include "program/machine.h"
 #include "screen/text_screen.h"
 #include "screen/video_cells.h"
 
@@ -41,7 +41,7 @@ void draw_edge(pc::Pc& machine, std::int16_t row, std::int16_t left, std::int16_
 void put_text(Program& p, const char* text, std::int16_t attr, std::int16_t row, std::int16_t col) {
     std::uint16_t offset = cell_offset(row, col);
     for (; *text != '\0'; ++text, offset = static_cast<std::uint16_t>(offset + 2))
-        put_cell_at(p.pc, offset, static_cast<std::uint8_t>(*text), static_cast<std::uint8_t>(attr));
+        put_cell_at(machine_of(p), offset, static_cast<std::uint8_t>(*text), static_cast<std::uint8_t>(attr));
 }
 
 // Draws a frame's edges; the cells inside and every attribute stay as they are.
@@ -49,17 +49,17 @@ void draw_box(Program& p, std::int16_t top, std::int16_t left, std::int16_t bott
               std::int16_t style) {
     if (style < 0 || style >= static_cast<std::int16_t>(FRAME_STYLES.size())) return;
     const FrameStyle& s = FRAME_STYLES[static_cast<std::size_t>(style)];
-    draw_edge(p.pc, top, left, right, s.top_left, s.horizontal, s.top_right);
+    draw_edge(machine_of(p), top, left, right, s.top_left, s.horizontal, s.top_right);
     for (int row = top + 1; row <= bottom - 1; ++row) {
-        put_char(p.pc, static_cast<std::int16_t>(row), left, s.vertical);
-        put_char(p.pc, static_cast<std::int16_t>(row), right, s.vertical);
+        put_char(machine_of(p), static_cast<std::int16_t>(row), left, s.vertical);
+        put_char(machine_of(p), static_cast<std::int16_t>(row), right, s.vertical);
     }
-    draw_edge(p.pc, bottom, left, right, s.bottom_left, s.horizontal, s.bottom_right);
+    draw_edge(machine_of(p), bottom, left, right, s.bottom_left, s.horizontal, s.bottom_right);
 }
 
 // Blanks the rectangle (inclusive corners) with attribute 07h: INT 10h function 06h, AL = 0.
 void clear_area(Program& p, std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right) {
-    pc::bios::scroll_up(p.pc, 0, CLEAR_ATTR, top, left, bottom, right);
+    pc::bios::scroll_up(machine_of(p), 0, CLEAR_ATTR, top, left, bottom, right);
 }
 
 // Sets the attribute byte of every cell of the rectangle (inclusive corners).
@@ -67,7 +67,7 @@ void fill_attr(Program& p, std::int16_t attr, std::int16_t top, std::int16_t lef
                std::int16_t right) {
     for (int row = top; row <= bottom; ++row)
         for (int col = left; col <= right; ++col)
-            put_attr(p.pc, static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),
+            put_attr(machine_of(p), static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),
                      static_cast<std::uint8_t>(attr));
 }
 

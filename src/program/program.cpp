@@ -1,0 +1,30 @@
+// Where each subsystem finds its part of the program's state.
+#include "program/program.h"
+
+pc::Pc& machine_of(Program& p) { return p.pc; }
+const pc::Pc& machine_of(const Program& p) { return p.pc; }
+
+namespace config {
+Config& config_of(Program& p) { return p.config; }
+const Config& config_of(const Program& p) { return p.config; }
+}  // namespace config
+
+namespace dictionary {
+Store& store_of(Program& p) { return p.store; }
+const Store& store_of(const Program& p) { return p.store; }
+}  // namespace dictionary
+
+namespace keyboard {
+Keyboard& keyboard_of(Program& p) { return p.keyboard; }
+const Keyboard& keyboard_of(const Program& p) { return p.keyboard; }
+}  // namespace keyboard
+
+namespace popup {
+Popup& popup_of(Program& p) { return p.popup; }
+const Popup& popup_of(const Program& p) { return p.popup; }
+}  // namespace popup
+
+namespace screen {
+Screen& screen_of(Program& p) { return p.screen; }
+const Screen& screen_of(const Program& p) { return p.screen; }
+}  // namespace screen
