@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_image.h"
 #include "dictionary/index_maintenance.h"
 #include "dictionary/store_lock.h"
+#include "dictionary/word_coding.h"
 #include "program/program.h"
 
 namespace dictionary {
@@ -38,6 +39,25 @@ void open_or_create(Program& p, DictFile file) {
     }
 }
 
+// The path of the dictionary's file with another extension (".lck", ".rpl").
+std::string sibling_path(const Program& p, const char* extension) {
+    std::string path = path_of(p, DictFile::ndx);
+    std::size_t dot = path.rfind('.');
+    return path.substr(0, dot) + extension;
+}
+
+// The file whose lock orders the programs sharing the dictionary. It is never
+// replaced, so a lock on it holds across a replacement of the files; where it
+// cannot be made (a folder that is not writable) the index carries the lock.
+pc::FileHandle open_lock_file(Program& p) {
+    auto& dos = p.pc.dos();
+    std::string path = sibling_path(p, LOCK_EXTENSION);
+    pc::FileHandle handle = dos.open(path, pc::OpenMode::read);
+    if (handle == pc::INVALID_HANDLE && !dos.exists(path)) handle = dos.create(path);
+    if (handle == pc::INVALID_HANDLE) handle = dos.open(path_of(p, DictFile::ndx), pc::OpenMode::read);
+    return handle;
+}
+
 }  // namespace
 
 pc::FileHandle& handle_of(Program& p, DictFile file) {
@@ -65,13 +85,18 @@ void reopen(Program& p, DictFile file, pc::OpenMode mode) {
 }
 
 void open_dictionary(Program& p) {
+    p.store.lock_handle = open_lock_file(p);
+    p.store.lock_depth = 0;
+    p.store.lock_exclusive = false;
+    // The table and the three files are read under one hold, after a replacement
+    // that a killed run left half done is completed: they are all of one set.
+    StoreLock lock(p, LockKind::exclusive);
+    auto& dos = p.pc.dos();
+    if (lock.held()) dos.finish_replacement(sibling_path(p, MARKER_EXTENSION));
+    if (dos.exists(p.config.files.sbs_path.data())) load_subst_table(p);
     open_or_create(p, DictFile::ndx);
     open_or_create(p, DictFile::sfx);
     open_or_create(p, DictFile::rec);
-    p.store.lock_handle = p.pc.dos().open(path_of(p, DictFile::ndx), pc::OpenMode::read);
-    p.store.lock_depth = 0;
-    p.store.lock_exclusive = false;
-    StoreLock lock(p, LockKind::exclusive);
     recover_index(p);
 }
 

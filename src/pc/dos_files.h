@@ -65,6 +65,10 @@ public:
     // A process holding a lock on the handle's file (pid 0 when none is seen).
     LockHolder lock_holder(FileHandle handle);
 
+    // Completes a replacement of a file set that the marker file at path records
+    // (see file_set.h); true when there was one to complete.
+    bool finish_replacement(std::string_view path);
+
     int open_count() const;
 
 private:
