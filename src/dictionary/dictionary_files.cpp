@@ -90,14 +90,28 @@ void open_dictionary(Program& p) {
     p.store.lock_exclusive = false;
     // The table and the three files are read under one hold, after a replacement
     // that a killed run left half done is completed: they are all of one set.
+    // The hold opens the table and the files of the set in place (see StoreLock).
     StoreLock lock(p, LockKind::exclusive);
+    recover_index(p);
+}
+
+void open_current_set(Program& p) {
     auto& dos = p.pc.dos();
-    if (lock.held()) dos.finish_replacement(sibling_path(p, MARKER_EXTENSION));
+    Store& store = p.store;
+    for (pc::FileHandle* handle : {&store.ndx_handle, &store.sfx_handle, &store.rec_handle}) {
+        dos.close(*handle);
+        *handle = pc::INVALID_HANDLE;
+    }
+    dos.finish_replacement(sibling_path(p, MARKER_EXTENSION));
     if (dos.exists(p.config.files.sbs_path.data())) load_subst_table(p);
     open_or_create(p, DictFile::ndx);
     open_or_create(p, DictFile::sfx);
     open_or_create(p, DictFile::rec);
-    recover_index(p);
+}
+
+bool files_replaced(Program& p) {
+    pc::FileHandle ndx = p.store.ndx_handle;
+    return ndx == pc::INVALID_HANDLE || !p.pc.dos().same_file(ndx, path_of(p, DictFile::ndx));
 }
 
 void close_dictionary(Program& p) {

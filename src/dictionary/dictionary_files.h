@@ -29,6 +29,12 @@ constexpr const char* MARKER_EXTENSION = ".rpl";
 // and opens .ndx, .sfx and .rec for reading and writing; a missing file is created
 // with its first content. Moves a record left after the end record to its sorted place.
 void open_dictionary(Program& p);
+// Under the lock: (re)reads the table and opens the files that the dictionary's
+// names hold now, completing a replacement left half done.
+void open_current_set(Program& p);
+// The files are not open, or another program replaced them since they were opened
+// (the index's name no longer leads to the open index).
+bool files_replaced(Program& p);
 void close_dictionary(Program& p);
 
 // Whole records in the .ndx file (a partial last record does not count).

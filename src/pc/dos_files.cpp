@@ -229,6 +229,14 @@ LockHolder DosFiles::lock_holder(FileHandle handle) {
     return f ? pc::lock_holder(f->fd) : LockHolder{};
 }
 
+bool DosFiles::same_file(FileHandle handle, std::string_view path) {
+    OpenFile* f = find(handle);
+    auto host = map_.to_host(path, false);
+    struct stat open_st{}, path_st{};
+    return f && host && ::fstat(f->fd, &open_st) == 0 && ::stat(host->c_str(), &path_st) == 0 &&
+           open_st.st_dev == path_st.st_dev && open_st.st_ino == path_st.st_ino;
+}
+
 bool DosFiles::finish_replacement(std::string_view path) {
     DosCall call(pc_);
     auto host = map_.to_host(path, false);

@@ -44,9 +44,9 @@ TEST(DosFiles, WhatIsNotAFileIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo(rig.host_path("c/ref.sbs").c_str(), 0644), 0);  // nobody writes to it
     auto& dos = rig.pc.dos();
     for (pc::OpenMode mode : {pc::OpenMode::read, pc::OpenMode::read_write, pc::OpenMode::append})
-        EXPECT_EQ(dos.open("c:\ref.sbs", mode), pc::INVALID_HANDLE);
-    EXPECT_EQ(dos.create("c:\ref.sbs"), pc::INVALID_HANDLE);
-    EXPECT_FALSE(dos.exists("c:\ref.sbs"));
+        EXPECT_EQ(dos.open("c:\\ref.sbs", mode), pc::INVALID_HANDLE);
+    EXPECT_EQ(dos.create("c:\\ref.sbs"), pc::INVALID_HANDLE);
+    EXPECT_FALSE(dos.exists("c:\\ref.sbs"));
     EXPECT_EQ(dos.open_count(), 0);
 }
 

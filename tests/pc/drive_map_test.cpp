@@ -70,16 +70,16 @@ TEST(DriveMap, CaseTwinsAreAmbiguousAndADriveLinkedOutOfTheRootIsNoDrive) {
     rig.write_file("c/ref.ndx", "lower");
     rig.write_file("c/REF.ndx", "upper");
     rig.write_file("c/one.ndx", "one");
-    rig.write_file("elsewhere/d/secret.txt", "secret");
-    fs::create_symlink(rig.host_path("elsewhere/d"), rig.host_path("d"));
+    const std::string root_name = fs::path(rig.drive_root()).filename().string();
+    fs::create_symlink(fs::path(rig.drive_root()).parent_path(), rig.host_path("d"));  // out of the root
     pc::DriveMap map(rig.drive_root());
-    for (const char* dos : {"c:\ref.ndx", "c:\REF.ndx", "c:\Ref.Ndx"}) {
+    for (const char* dos : {"c:\\ref.ndx", "c:\\REF.ndx", "c:\\Ref.Ndx"}) {
         EXPECT_EQ(map.to_host(dos, false), std::nullopt) << dos;
         EXPECT_EQ(map.to_host(dos, true), std::nullopt) << dos;  // nor made anew beside them
     }
-    EXPECT_EQ(map.to_host("c:\ONE.NDX", false), rig.host_path("c/one.ndx"));
-    EXPECT_EQ(map.to_host("d:\secret.txt", false), std::nullopt);
-    EXPECT_EQ(map.to_host("d:\new.txt", true), std::nullopt);
+    EXPECT_EQ(map.to_host("c:\\ONE.NDX", false), rig.host_path("c/one.ndx"));
+    EXPECT_EQ(map.to_host("d:\\" + root_name, false), std::nullopt);
+    EXPECT_EQ(map.to_host("d:\\new.txt", true), std::nullopt);
 }
 
 TEST(DriveMap, AMountedFolderIsADriveThatNoPathLeaves) {

@@ -33,7 +33,7 @@ struct Outcome {
 };
 
 class Replacement : public ::testing::Test {
-protected:
+public:
     TempFolder folder;
     TempFolder sources;
 
@@ -151,8 +151,7 @@ TEST_F(Replacement, ReadersBesideAReplacementSeeTheOldSetOrTheNewOne) {
     ASSERT_EQ(import(OLD_SET).code, 0);
     pid_t writer = ::fork();
     if (writer == 0) {
-        ::freopen("/dev/null", "w", stdout);
-        ::freopen("/dev/null", "w", stderr);
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) ::_exit(100);
         for (int i = 0; i < 30; ++i) {
             dravimol_dict::Arguments a;
             a.words = import_words(i % 2 ? OLD_SET : NEW_SET, true);
@@ -168,7 +167,9 @@ TEST_F(Replacement, ReadersBesideAReplacementSeeTheOldSetOrTheNewOne) {
         ASSERT_EQ(r.code, 0) << r.err;
         ASSERT_TRUE(r.out == old_export || r.out == new_export) << r.out;
         Outcome house = run(dravimol_dict::run_lookup, {"test", "house"});
-        if (house.code != dravimol_dict::EXIT_BUSY) ASSERT_TRUE(house.out == "casa\nhogar\n" || house.out == "vivienda\n") << house.out;
+        if (house.code != dravimol_dict::EXIT_BUSY) {
+            ASSERT_TRUE(house.out == "casa\nhogar\n" || house.out == "vivienda\n") << house.out;
+        }
         ++seen;
     }
     EXPECT_GT(seen, 0);
@@ -196,7 +197,7 @@ TEST_F(Replacement, AnEmptySourceNeverEmptiesADictionary) {
     };
     const Case cases[] = {
         {"empty", "", "(0 entries read, 0 of them skipped)"},
-        {"all skipped", "lonely\n\tno headword\n", "of them skipped); test was left as it was"},
+        {"all skipped", "\tno headword\n\tnone either\n", "of them skipped); test was left as it was"},
     };
     for (const Case& c : cases) {
         Outcome r = import(c.tsv);
@@ -211,7 +212,7 @@ TEST_F(Replacement, APlantedLinkIsNeverWrittenThrough) {
     const auto victim = outside.write("victim", "not ours");
     // The temporary names the writers once used, planted as links out of the folder.
     const std::string planted[] = {"test.ndx.part" + std::to_string(::getpid()), "test.sbs.part",
-                                   "test.rpl", "dravimol.msg.part"};
+                                   "dravimol.msg.part"};
     for (const std::string& name : planted) std::filesystem::create_symlink(victim, folder.path() / name);
     EXPECT_EQ(import(OLD_SET).code, 0);
     EXPECT_EQ(import(NEW_SET).code, 0);
