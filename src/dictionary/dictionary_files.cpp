@@ -10,6 +10,7 @@
 #include "dictionary/index_maintenance.h"
 #include "dictionary/store_lock.h"
 #include "dictionary/store_state.h"
+#include "dictionary/word_coding.h"
 #include "program/machine.h"
 
 namespace dictionary {
@@ -40,6 +41,25 @@ void open_or_create(Program& p, DictFile file) {
     }
 }
 
+// The path of the dictionary's file with another extension (".lck", ".rpl").
+std::string sibling_path(const Program& p, const char* extension) {
+    std::string path = path_of(p, DictFile::ndx);
+    std::size_t dot = path.rfind('.');
+    return path.substr(0, dot) + extension;
+}
+
+// The file whose lock orders the programs sharing the dictionary. It is never
+// replaced, so a lock on it holds across a replacement of the files; where it
+// cannot be made (a folder that is not writable) the index carries the lock.
+pc::FileHandle open_lock_file(Program& p) {
+    auto& dos = machine_of(p).dos();
+    std::string path = sibling_path(p, LOCK_EXTENSION);
+    pc::FileHandle handle = dos.open(path, pc::OpenMode::read);
+    if (handle == pc::INVALID_HANDLE && !dos.exists(path)) handle = dos.create(path);
+    if (handle == pc::INVALID_HANDLE) handle = dos.open(path_of(p, DictFile::ndx), pc::OpenMode::read);
+    return handle;
+}
+
 }  // namespace
 
 pc::FileHandle& handle_of(Program& p, DictFile file) {
@@ -67,14 +87,33 @@ void reopen(Program& p, DictFile file, pc::OpenMode mode) {
 }
 
 void open_dictionary(Program& p) {
+    store_of(p).lock_handle = open_lock_file(p);
+    store_of(p).lock_depth = 0;
+    store_of(p).lock_exclusive = false;
+    // The table and the three files are read under one hold, after a replacement
+    // that a killed run left half done is completed: they are all of one set.
+    // The hold opens the table and the files of the set in place (see StoreLock).
+    StoreLock lock(p, LockKind::exclusive);
+    recover_index(p);
+}
+
+void open_current_set(Program& p) {
+    auto& dos = machine_of(p).dos();
+    Store& store = store_of(p);
+    for (pc::FileHandle* handle : {&store.ndx_handle, &store.sfx_handle, &store.rec_handle}) {
+        dos.close(*handle);
+        *handle = pc::INVALID_HANDLE;
+    }
+    dos.finish_replacement(sibling_path(p, MARKER_EXTENSION));
+    if (dos.exists(config::config_of(p).files.sbs_path.data())) load_subst_table(p);
     open_or_create(p, DictFile::ndx);
     open_or_create(p, DictFile::sfx);
     open_or_create(p, DictFile::rec);
-    store_of(p).lock_handle = machine_of(p).dos().open(path_of(p, DictFile::ndx), pc::OpenMode::read);
-    store_of(p).lock_depth = 0;
-    store_of(p).lock_exclusive = false;
-    StoreLock lock(p, LockKind::exclusive);
-    recover_index(p);
+}
+
+bool files_replaced(Program& p) {
+    pc::FileHandle ndx = store_of(p).ndx_handle;
+    return ndx == pc::INVALID_HANDLE || !machine_of(p).dos().same_file(ndx, path_of(p, DictFile::ndx));
 }
 
 void close_dictionary(Program& p) {

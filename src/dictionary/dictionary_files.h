@@ -20,9 +20,21 @@ const char* path_of(const Program& p, DictFile file);
 // Closes the file and opens it again in mode (how a change of length is made lasting).
 void reopen(Program& p, DictFile file, pc::OpenMode mode);
 
-// Opens .ndx, .sfx and .rec for reading and writing; a missing file is created with
-// its first content. Moves a record left after the end record to its sorted place.
+// Beside the files: the lock file, and the marker of a replacement under way.
+constexpr const char* LOCK_EXTENSION = ".lck";
+constexpr const char* MARKER_EXTENSION = ".rpl";
+
+// Under the dictionary's lock: completes a replacement of the files that a killed
+// run left half done, reads the substitution table again (when its file is there)
+// and opens .ndx, .sfx and .rec for reading and writing; a missing file is created
+// with its first content. Moves a record left after the end record to its sorted place.
 void open_dictionary(Program& p);
+// Under the lock: (re)reads the table and opens the files that the dictionary's
+// names hold now, completing a replacement left half done.
+void open_current_set(Program& p);
+// The files are not open, or another program replaced them since they were opened
+// (the index's name no longer leads to the open index).
+bool files_replaced(Program& p);
 void close_dictionary(Program& p);
 
 // Whole records in the .ndx file (a partial last record does not count).

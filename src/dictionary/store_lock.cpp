@@ -1,6 +1,7 @@
 // The lock between programs sharing a dictionary, held on the store's lock handle.
 #include "dictionary/store_lock.h"
 
+#include "dictionary/dictionary_files.h"
 #include "dictionary/store_state.h"
 #include "program/machine.h"
 
@@ -27,6 +28,9 @@ StoreLock::StoreLock(Program& p, LockKind kind) : p_(p) {
             return;
         }
         store.lock_exclusive = exclusive;
+        // The set is opened under the lock, and a program that keeps the dictionary
+        // open follows a replacement by import.
+        if (store.lock_handle != pc::INVALID_HANDLE && files_replaced(p)) open_current_set(p);
     } else if (exclusive && !store.lock_exclusive) {
         if (!take(p, pc::LockMode::exclusive)) {
             // The outer holds keep their shared lock, unless the raise lost it.

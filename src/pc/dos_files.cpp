@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "pc/file_set.h"
 #include "pc/pc.h"
 
 namespace pc {
@@ -79,7 +80,8 @@ FileHandle DosFiles::open(std::string_view path, OpenMode mode, bool text_mode) 
     DosCall call(pc_);
     auto host = map_.to_host(path, false);
     if (!host) return INVALID_HANDLE;
-    int flags = O_CLOEXEC;
+    // Never waits in open for a FIFO's other end: what is not a file is refused below.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
         case OpenMode::read: flags |= O_RDONLY; break;
         case OpenMode::read_write: flags |= O_RDWR; break;
@@ -91,6 +93,7 @@ FileHandle DosFiles::open(std::string_view path, OpenMode mode, bool text_mode) 
         ::close(fd);
         return INVALID_HANDLE;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     disk_access(false);
     return adopt(fd, text_mode);
 }
@@ -99,8 +102,13 @@ FileHandle DosFiles::create(std::string_view path) {
     DosCall call(pc_);
     auto host = map_.to_host(path, true);
     if (!host) return INVALID_HANDLE;
-    int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return INVALID_HANDLE;
+    if (!is_regular_file(fd)) {
+        ::close(fd);
+        return INVALID_HANDLE;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     disk_access(true);
     return adopt(fd, false);
 }
@@ -219,6 +227,21 @@ LockMode DosFiles::lock_mode(FileHandle handle) {
 LockHolder DosFiles::lock_holder(FileHandle handle) {
     OpenFile* f = find(handle);
     return f ? pc::lock_holder(f->fd) : LockHolder{};
+}
+
+bool DosFiles::same_file(FileHandle handle, std::string_view path) {
+    OpenFile* f = find(handle);
+    auto host = map_.to_host(path, false);
+    struct stat open_st {
+    }, path_st{};
+    return f && host && ::fstat(f->fd, &open_st) == 0 && ::stat(host->c_str(), &path_st) == 0 &&
+           open_st.st_dev == path_st.st_dev && open_st.st_ino == path_st.st_ino;
+}
+
+bool DosFiles::finish_replacement(std::string_view path) {
+    DosCall call(pc_);
+    auto host = map_.to_host(path, false);
+    return host && pc::finish_replacement(*host);
 }
 
 int DosFiles::open_count() const {

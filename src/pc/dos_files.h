@@ -65,6 +65,12 @@ public:
     // A process holding a lock on the handle's file (pid 0 when none is seen).
     LockHolder lock_holder(FileHandle handle);
 
+    // The handle's file is still the one that path names (it was not replaced).
+    bool same_file(FileHandle handle, std::string_view path);
+    // Completes a replacement of a file set that the marker file at path records
+    // (see file_set.h); true when there was one to complete.
+    bool finish_replacement(std::string_view path);
+
     int open_count() const;
 
 private:

@@ -36,15 +36,23 @@ std::vector<std::string> split_components(std::string_view path) {
     return parts;
 }
 
-// The entry of folder whose name equals name ignoring case; an exact match first.
-std::optional<std::string> find_entry(const fs::path& folder, const std::string& name) {
+struct Entry {
+    int matches = 0;   // entries whose name equals the name ignoring case
+    std::string name;  // the one entry, when there is exactly one
+};
+
+// The entry of folder whose name equals name ignoring case. Two such entries (case
+// twins such as "ref.ndx" and "REF.ndx") make the name ambiguous.
+Entry find_entry(const fs::path& folder, const std::string& name) {
     std::error_code ec;
-    if (fs::exists(folder / name, ec)) return name;
+    Entry found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (same_name(entry, name)) return entry;
+        if (!same_name(entry, name)) continue;
+        ++found.matches;
+        found.name = entry;
     }
-    return std::nullopt;
+    return found;
 }
 
 bool valid_component(const std::string& name) {
@@ -71,7 +79,8 @@ std::string default_drive_root() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return std::string(data) + "/dravimol/drives";
     const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/dravimol/drives";
+    if (!home || !*home) return {};
+    return std::string(home) + "/.local/share/dravimol/drives";
 }
 
 bool DriveMap::mount(char letter, std::string folder) {
@@ -86,9 +95,11 @@ std::optional<std::string> DriveMap::drive_folder(char letter) const {
     std::error_code ec;
     if (!mounted.empty()) return fs::is_directory(mounted, ec) ? std::optional(mounted) : std::nullopt;
     if (root_.empty()) return std::nullopt;
-    auto drive_name = find_entry(root_, std::string(1, letter));
-    if (!drive_name) return std::nullopt;
-    return (fs::path(root_) / *drive_name).string();
+    Entry drive = find_entry(root_, std::string(1, letter));
+    if (drive.matches != 1) return std::nullopt;
+    fs::path folder = fs::path(root_) / drive.name;
+    if (!inside(root_, folder)) return std::nullopt;  // a drive that is a link out of the root
+    return folder.string();
 }
 
 std::optional<std::string> DriveMap::in_folder(const std::string& folder, std::string_view name, bool may_create) {
@@ -110,16 +121,17 @@ std::optional<std::string> DriveMap::to_host(std::string_view dos_path, bool may
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (parts[i] == ".") continue;
         if (!valid_component(parts[i])) return std::nullopt;
-        auto entry = find_entry(current, parts[i]);
+        Entry entry = find_entry(current, parts[i]);
         bool last = i + 1 == parts.size();
-        if (!entry) {
+        if (entry.matches > 1) return std::nullopt;
+        if (entry.matches == 0) {
             if (!(last && may_create)) return std::nullopt;
             std::string name = parts[i];
             for (char& c : name) c = fold(c);
             if (!inside(drive, current)) return std::nullopt;
             return (current / name).string();
         }
-        current /= *entry;
+        current /= entry.name;
     }
     if (!inside(drive, current)) return std::nullopt;
     return current.string();

@@ -12,7 +12,7 @@
 namespace pc {
 
 // The drive root: $DRAVIMOL_DRIVES, else $XDG_DATA_HOME/dravimol/drives,
-// else ~/.local/share/dravimol/drives.
+// else ~/.local/share/dravimol/drives; empty when none of the three is set.
 std::string default_drive_root();
 
 class DriveMap {
@@ -27,8 +27,9 @@ public:
 
     // The host path that a full DOS path ("c:\dravimol\x.ndx") names. Names resolve
     // without regard to letter case. Nothing when the path names no drive (a, b, or
-    // no letter at all), passes through a missing folder, or would leave its drive
-    // folder ("..", links pointing out). With may_create the last name may be new; a
+    // no letter at all), passes through a missing folder, would leave its drive
+    // folder ("..", links pointing out, a drive folder that is a link out of the
+    // root) or matches two names that differ only in letter case. With may_create the last name may be new; a
     // new name is given in lower case.
     std::optional<std::string> to_host(std::string_view dos_path, bool may_create) const;
 

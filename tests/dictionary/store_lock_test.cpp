@@ -125,7 +125,7 @@ TEST(StoreLock, ALockKeptByAnotherProcessMakesWorkBusyAndARetryAfterwardsLosesNo
         d::WordRef cat = found(dict.p, "cat");
         d::WordRef owl = found(dict.p, "owl");
         std::optional<rig::LockHoldingProcess> other;
-        other.emplace(dict.rig.host_path(dict.relative("ndx")), c.kept);
+        other.emplace(dict.rig.host_path(dict.relative("lck")), c.kept);
 
         d::WordRef ref;
         EXPECT_EQ(d::find_word_ref(dict.p, "cat", ref), c.lookup);

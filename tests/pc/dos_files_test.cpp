@@ -1,6 +1,7 @@
 // DOS file handles over the drive root.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "pc/dos_files.h"
@@ -35,6 +36,18 @@ TEST(DosFiles, CreateWriteSeekReadAndLength) {
     EXPECT_TRUE(dos.close(h));
     EXPECT_TRUE(dos.exists("c:\\data.bin"));
     EXPECT_EQ(rig.read_file("c/data.bin"), "hello");
+}
+
+TEST(DosFiles, WhatIsNotAFileIsRefusedWithoutWaiting) {
+    rig::Rig rig(rig::Drive::empty);
+    rig.write_file("c/keep.txt", "x");
+    ASSERT_EQ(::mkfifo(rig.host_path("c/ref.sbs").c_str(), 0644), 0);  // nobody writes to it
+    auto& dos = rig.pc.dos();
+    for (pc::OpenMode mode : {pc::OpenMode::read, pc::OpenMode::read_write, pc::OpenMode::append})
+        EXPECT_EQ(dos.open("c:\\ref.sbs", mode), pc::INVALID_HANDLE);
+    EXPECT_EQ(dos.create("c:\\ref.sbs"), pc::INVALID_HANDLE);
+    EXPECT_FALSE(dos.exists("c:\\ref.sbs"));
+    EXPECT_EQ(dos.open_count(), 0);
 }
 
 TEST(DosFiles, AppendWritesAtTheEndAndReadOnlyRefusesWrites) {

@@ -59,6 +59,27 @@ TEST(DriveMap, RootComesFromTheEnvironment) {
     unsetenv("XDG_DATA_HOME");
     setenv("HOME", "/home/u", 1);
     EXPECT_EQ(pc::default_drive_root(), "/home/u/.local/share/dravimol/drives");
+    const std::string home = "/home/u";
+    unsetenv("HOME");
+    EXPECT_EQ(pc::default_drive_root(), "");  // never the current folder
+    setenv("HOME", home.c_str(), 1);
+}
+
+TEST(DriveMap, CaseTwinsAreAmbiguousAndADriveLinkedOutOfTheRootIsNoDrive) {
+    rig::Rig rig(rig::Drive::empty);
+    rig.write_file("c/ref.ndx", "lower");
+    rig.write_file("c/REF.ndx", "upper");
+    rig.write_file("c/one.ndx", "one");
+    const std::string root_name = fs::path(rig.drive_root()).filename().string();
+    fs::create_symlink(fs::path(rig.drive_root()).parent_path(), rig.host_path("d"));  // out of the root
+    pc::DriveMap map(rig.drive_root());
+    for (const char* dos : {"c:\\ref.ndx", "c:\\REF.ndx", "c:\\Ref.Ndx"}) {
+        EXPECT_EQ(map.to_host(dos, false), std::nullopt) << dos;
+        EXPECT_EQ(map.to_host(dos, true), std::nullopt) << dos;  // nor made anew beside them
+    }
+    EXPECT_EQ(map.to_host("c:\\ONE.NDX", false), rig.host_path("c/one.ndx"));
+    EXPECT_EQ(map.to_host("d:\\" + root_name, false), std::nullopt);
+    EXPECT_EQ(map.to_host("d:\\new.txt", true), std::nullopt);
 }
 
 TEST(DriveMap, AMountedFolderIsADriveThatNoPathLeaves) {

@@ -75,7 +75,7 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
         joined += piece + " ";
     }
     EXPECT_EQ(joined, long_translation);
-    EXPECT_EQ(folder.file_count(), 5);  // the source and the four files, nothing temporary
+    EXPECT_EQ(folder.file_count(), 6);  // the source, the four files and the lock file, nothing temporary
 }
 
 TEST(DictionaryImage, OffsetsAreStorableAndFillersPadLargeFiles) {
@@ -118,7 +118,7 @@ TEST(ImportTsv, RefusesToReplaceAnExistingDictionaryUnlessForced) {
     options.replace = true;
     dict_import::import_dictionary(options);
     EXPECT_EQ(read_dictionary(folder.path(), "MINE").words.size(), 1u);  // replaced under its own name
-    EXPECT_EQ(folder.file_count(), 5);
+    EXPECT_EQ(folder.file_count(), 6);                                   // with its lock file
 
     // A file of the dictionary that is a link out of the folder is never written through.
     TempFolder outside;
@@ -127,7 +127,7 @@ TEST(ImportTsv, RefusesToReplaceAnExistingDictionaryUnlessForced) {
     std::filesystem::create_symlink(target, folder.path() / "mine.ndx");
     EXPECT_THROW(dict_import::import_dictionary(options), dict_import::ImportError);
     EXPECT_EQ(slurp(target), "not ours");
-    EXPECT_EQ(folder.file_count(), 5);  // no temporary file left behind
+    EXPECT_EQ(folder.file_count(), 6);  // no temporary file left behind
 }
 
 TEST(ImportTsv, RussianDictionarySortsInTheStoredSetItHolds) {

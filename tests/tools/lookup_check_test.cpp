@@ -257,7 +257,7 @@ TEST_F(DictCommands, AFileLinkedOutOfTheFolderCountsAsMissing) {
 TEST_F(DictCommands, ALockKeptByAnotherProcessIsReportedAtOnceNamingItsHolder) {
     make("test", WORDS);
     const std::string ndx = file("test.ndx");
-    rig::LockHoldingProcess other((folder.path() / "test.ndx").string(), LOCK_EX);
+    rig::LockHoldingProcess other((folder.path() / "test.lck").string(), LOCK_EX);
     const std::vector<std::vector<std::string>> commands = {{"lookup", "test", "house"}, {"export", "test"},
                                                             {"check", "test"}, {"check", "test", "--repair"}};
     for (const auto& words : commands) {

@@ -115,6 +115,10 @@ int run_import(const Arguments& arguments) {
         if (terminal) std::fprintf(stderr, "\r\033[K");
         print_report(options, report);
         if (!arguments.dir) add_to_settings_list(options.folder, options.name);
+    } catch (const dict_import::LockBusy& e) {
+        if (terminal) std::fprintf(stderr, "\r\033[K");
+        std::fprintf(stderr, "dravimol-dict: import: %s: %s; nothing was written\n", options.name.c_str(), e.what());
+        return EXIT_BUSY;
     } catch (const dict_import::ImportError& e) {
         if (terminal) std::fprintf(stderr, "\r\033[K");
         return fail(std::string("import: ") + e.what() + "; no dictionary was written");

@@ -19,6 +19,10 @@ std::optional<std::string> dictionary_folder(const Arguments& arguments, bool cr
         return *arguments.dir;
     }
     std::string root = pc::default_drive_root();
+    if (root.empty()) {
+        std::cerr << "dravimol-dict: no drive root: set DRAVIMOL_DRIVES, XDG_DATA_HOME or HOME, or give --dir DIR\n";
+        return std::nullopt;
+    }
     pc::DriveMap map(root);
     for (char letter = 'c'; letter <= 'z'; ++letter) {
         std::string drive(1, letter);

@@ -2,11 +2,15 @@
 #include "install_files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
 #include "import/output_files.h"
+#include "pc/file_set.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +42,26 @@ bool user_owns(const std::string& folder, const std::string& name) {
     return false;
 }
 
+std::string read_whole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Copies through a fresh temporary file of this run, renamed over the target: a
+// link planted in the folder is never written through, and two installs never
+// share a temporary file.
+void copy_into(const fs::path& source, const std::string& target) {
+    pc::TemporaryFile temporary = pc::write_temporary(target, read_whole(source));
+    if (!temporary.error.empty()) throw std::runtime_error(temporary.error);
+    std::error_code ec;
+    fs::rename(temporary.path, target, ec);
+    if (ec) {
+        std::remove(temporary.path.c_str());
+        throw std::runtime_error("cannot copy " + source.filename().string() + " to " + target + ": " + ec.message());
+    }
+}
+
 }  // namespace
 
 InstallResult install_files(const std::string& from, const std::string& to, bool force) {
@@ -60,14 +84,9 @@ InstallResult install_files(const std::string& from, const std::string& to, bool
             continue;
         }
         auto target = dict_import::path_in_folder(to, names[i]);
-        auto temporary = dict_import::path_in_folder(to, names[i] + ".part");
-        if (!target || !temporary) throw std::runtime_error("cannot copy " + names[i] + " to " + to + ": it leads out of the folder");
-        fs::copy_file(fs::path(from) / names[i], *temporary, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(*temporary, *target, ec);
-        if (ec) {
-            fs::remove(*temporary, ec);
-            throw std::runtime_error("cannot copy " + names[i] + " to " + to + ": " + ec.message());
-        }
+        if (!target) throw std::runtime_error("cannot copy " + names[i] + " to " + to + ": it leads out of the folder");
+        pc::remove_leftovers(to, names[i]);
+        copy_into(fs::path(from) / names[i], *target);
         result.copied.push_back(names[i]);
     }
     return result;

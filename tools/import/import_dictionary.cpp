@@ -24,6 +24,26 @@ std::vector<std::string_view> table_texts(const EntryCollector& collected, const
     return texts;
 }
 
+bool dictionary_exists(const ImportOptions& options) {
+    for (const char* ext : EXTENSIONS)
+        if (exists_in_folder(options.folder, options.name + ext)) return true;
+    return false;
+}
+
+void refuse_existing(const ImportOptions& options) {
+    if (!options.replace && dictionary_exists(options))
+        throw ImportError("the dictionary " + options.name + " exists already in " + options.folder +
+                          " (use --force to replace it)");
+}
+
+// A replacement by nothing would silently empty the dictionary.
+void refuse_empty(const ImportOptions& options, const ImportCounts& counts, std::size_t words) {
+    if (words > 0 || !options.replace) return;
+    throw ImportError("the source gave no word to import (" + std::to_string(counts.entries) + " entries read, " +
+                      std::to_string(counts.skipped_long + counts.skipped_empty + counts.skipped_defective) +
+                      " of them skipped); " + options.name + " was left as it was");
+}
+
 }  // namespace
 
 ImportReport import_dictionary(const ImportOptions& options) {
@@ -32,11 +52,7 @@ ImportReport import_dictionary(const ImportOptions& options) {
     };
     if (!config::valid_dictionary_name(options.name))
         throw ImportError("\"" + options.name + "\" is not a dictionary name (1 to 8 letters or digits)");
-    if (!options.replace)
-        for (const char* ext : EXTENSIONS)
-            if (exists_in_folder(options.folder, options.name + ext))
-                throw ImportError("the dictionary " + options.name + " exists already in " + options.folder +
-                                  " (use --force to replace it)");
+    refuse_existing(options);
 
     EntryCollector collected(dictionary::identity_of(options.name).charset, options.format == SourceFormat::tsv);
     progress("reading");
@@ -52,6 +68,7 @@ ImportReport import_dictionary(const ImportOptions& options) {
 
     progress("sorting");
     WordList list = sort_and_merge(collected);
+    refuse_empty(options, collected.counts(), list.words.size());
 
     progress("building the substitution table");
     TableEntries table = build_table(table_texts(collected, list));
@@ -60,12 +77,13 @@ ImportReport import_dictionary(const ImportOptions& options) {
     CodedDictionary image = build_image(collected, list, table);
 
     progress("writing");
-    FileSetWriter writer(options.folder);
+    FileSetWriter writer(options.folder, options.name);
     writer.write(options.name + ".ndx", image.files.ndx);
     writer.write(options.name + ".sfx", image.files.sfx);
     writer.write(options.name + ".rec", image.files.rec);
     writer.write(options.name + ".sbs", image.sbs);
-    writer.commit();
+    // Another import of the name may have finished meanwhile: decide under the lock.
+    writer.commit([&] { refuse_existing(options); });
 
     ImportReport report;
     report.counts = collected.counts();

@@ -1,13 +1,17 @@
-// Writing a set of files into a folder all or nothing: each file is written under
-// a temporary name and the set is renamed into place only when all are complete.
+// Writing a set of files into a folder all or nothing: each file is written to a
+// fresh temporary file, and the set is renamed into place under the set's lock and
+// a rename marker only when all are complete (see pc/file_set.h).
 // Names resolve as the emulated PC resolves them on a drive that is the folder:
 // without regard to letter case, and never out of the folder.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "pc/file_set.h"
 
 namespace dict_import {
 
@@ -19,21 +23,22 @@ bool exists_in_folder(const std::string& folder, std::string_view name);
 
 class FileSetWriter {
 public:
-    explicit FileSetWriter(std::string folder) : folder_(std::move(folder)) {}
+    // set_name is the stem of the set's lock file and rename marker (NAME.lck, NAME.rpl).
+    FileSetWriter(std::string folder, std::string set_name);
     ~FileSetWriter();  // removes the temporary files of an uncommitted set
     FileSetWriter(const FileSetWriter&) = delete;
     FileSetWriter& operator=(const FileSetWriter&) = delete;
 
     void write(std::string_view name, std::string_view bytes);
-    void commit();
+    // Takes the set's exclusive lock (waiting a bounded time; LockBusy when another
+    // program keeps it), completes what a killed run left, runs before (which may
+    // throw to refuse the replacement) and puts the whole set in place.
+    void commit(const std::function<void()>& before = {});
 
 private:
-    struct Pending {
-        std::string temporary;
-        std::string final_path;
-    };
     std::string folder_;
-    std::vector<Pending> pending_;
+    std::string set_name_;
+    std::vector<pc::Rename> pending_;
     bool committed_ = false;
 };
 
