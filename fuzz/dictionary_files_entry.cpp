@@ -46,7 +46,7 @@ std::string sound_table() {
     lines.resize(255, "#");
     lines[253] = "?";
     std::string text;
-    for (const std::string& line : lines) text += line + "\n";
+    for (const std::string& line : lines) text.append(line).push_back('\n');
     return text;
 }
 
