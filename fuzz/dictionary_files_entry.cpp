@@ -44,7 +44,7 @@ std::string sound_table() {
     for (char c = '0'; c <= '9'; ++c) lines.emplace_back(1, c);
     for (int b = 0x80; lines.size() < 255 && b <= 0xFF; ++b) lines.emplace_back(1, static_cast<char>(b));
     lines.resize(255, "#");
-    lines[253] = "?";
+    lines[253].assign(1, '?');  // assign, not "?": GCC 12 warns falsely of an overlap
     std::string text;
     for (const std::string& line : lines) text.append(line).push_back('\n');
     return text;
