@@ -1,4 +1,4 @@
-// The keys the window's list dialogs answer, by their whole BIOS keystroke word;
+// The keys the window's dialogs and viewers answer, by their whole BIOS keystroke word;
 // a key with another code (a keypad key, say) is a key without meaning there.
 #pragma once
 

@@ -108,13 +108,6 @@ void add_translations(Program& p, Picker& s) {
     window_message(p, MSG_QUIT_HINT, LOWER_HINT_ROW, HINT_COL);
 }
 
-void redraw_after_viewer(Program& p, const Picker& s) {
-    window_message(p, MSG_TRANSLATIONS_CAPTION, CAPTION_ROW, CENTRE_COL);
-    window_text(p, s.text, WORD_ROW, TEXT_COL);
-    window_message(p, MSG_DELETE_HINT, UPPER_HINT_ROW, THIRD_HINT_COL);
-    window_message(p, MSG_ADD_HINT, UPPER_HINT_ROW, SECOND_HINT_COL);
-}
-
 void move_line(Program& p, Picker& s, int to) {
     move_highlight(p, s.line, to);
     s.line = to;
@@ -123,8 +116,7 @@ void move_line(Program& p, Picker& s, int to) {
 // Acts on a key that does not end the picker.
 void act_on(Program& p, Picker& s, KeyCode key) {
     if (is_viewer_key(key)) {
-        show_viewer(p, key);
-        redraw_after_viewer(p, s);
+        show_viewer(p, key);  // the next display puts the picker's texts back
     } else if (key == KEY_F3) {
         add_translations(p, s);
     } else if (key == KEY_F4) {

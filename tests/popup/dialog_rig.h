@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "dictionary/fixture.h"
+#include "popup/dictionary_dialogs.h"
+#include "popup/index_browser.h"
 #include "popup/window.h"
 #include "window_rig.h"
 
@@ -64,6 +66,24 @@ struct DialogRig {
             popup::clear_window(p);
             popup::draw_main_window(p);
             result = dialog();
+        });
+    }
+
+    // The look-up of word, as the translation dialog makes it for a chosen headword.
+    void start_lookup(const std::string& word) {
+        start([this, word] {
+            char chosen[dictionary::WORD_SIZE] = {};
+            popup::lookup_word(p, word.c_str(), chosen);
+            return std::string(chosen);
+        });
+    }
+
+    // The index browser on word.
+    void start_browser(const std::string& word) {
+        start([this, word] {
+            char buffer[dictionary::WORD_SIZE] = {};
+            word.copy(buffer, dictionary::WORD_MAX);
+            return std::string(popup::browse_index(p, buffer).data());
         });
     }
 

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "dialog_rig.h"
-#include "dictionary/dictionary_format.h"
-#include "popup/index_browser.h"
 
 namespace {
 
@@ -15,14 +13,6 @@ using dialog_test::DialogRig;
 using dialog_test::Entries;
 using Keys = std::vector<std::string>;
 using Lines = std::vector<std::string>;
-
-void start_browser(DialogRig& d, const std::string& word) {
-    d.start([&d, word] {
-        char buffer[dictionary::WORD_SIZE] = {};
-        word.copy(buffer, dictionary::WORD_MAX);
-        return std::string(popup::browse_index(d.p, buffer).data());
-    });
-}
 
 // Eight headwords; with the end record the index holds nine records.
 const Entries FRUIT = {{"apple", {"a"}}, {"berry", {"b"}}, {"cherry", {"c"}}, {"date", {"d"}},
@@ -42,7 +32,7 @@ class BrowserMoves : public testing::TestWithParam<MoveCase> {};
 TEST_P(BrowserMoves, ShowTheListAndChoose) {
     const MoveCase& c = GetParam();
     DialogRig d(FRUIT);
-    start_browser(d, c.word);
+    d.start_browser(c.word);
     d.press(c.keys);
     EXPECT_EQ(d.list(), c.lines);
     d.press({"Enter"});
@@ -86,7 +76,7 @@ class BrowserReturns : public testing::TestWithParam<ReturnCase> {};
 
 TEST_P(BrowserReturns, WithTheLineChosen) {
     DialogRig d(FRUIT);
-    start_browser(d, "date");
+    d.start_browser("date");
     d.press(GetParam().keys);
     ASSERT_TRUE(d.rig.finished());
     EXPECT_EQ(d.result, GetParam().result);
@@ -101,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BrowserReturns,
 
 TEST(Browser, ShowsItsTextsAndFollowsTheHighlight) {
     DialogRig d(FRUIT);
-    start_browser(d, "cat");
+    d.start_browser("cat");
     EXPECT_NE(d.text(2).find("HEADWORDS"), std::string::npos);
     EXPECT_EQ(d.prompt(), "NOTFOUND");
     EXPECT_EQ(d.text(1, 3, 20), "cat");  // the word as given until the first key
@@ -120,7 +110,7 @@ TEST(Browser, ShowsItsTextsAndFollowsTheHighlight) {
 
 TEST(Browser, EmptyDictionaryShowsNoLines) {
     DialogRig d(Entries{});
-    start_browser(d, "cat");
+    d.start_browser("cat");
     EXPECT_EQ(d.list(), (Lines{"", "", "", "", ""}));
     d.press({"Down", "PgDn", "Enter"});
     EXPECT_EQ(d.result, "");
@@ -137,7 +127,7 @@ class BrowserViewers : public testing::TestWithParam<ViewerCase> {};
 
 TEST_P(BrowserViewers, OpenAndComeBack) {
     DialogRig d(FRUIT);
-    start_browser(d, "apple");
+    d.start_browser("apple");
     d.press({GetParam().key});
     EXPECT_EQ(d.text(1), GetParam().page);
     d.press({"Esc"});
@@ -154,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BrowserViewers,
 
 TEST(Browser, F3AddsTheWordThatIsNotAHeadword) {
     DialogRig d(Entries{{"cat", {"gato"}}, {"owl", {"buho"}}});
-    start_browser(d, "dog");
+    d.start_browser("dog");
     d.press({"F3", "F10", "=1", "Enter", "=perro", "Enter"});
     // Shown again from the place the search found for the word, which was not found.
     EXPECT_EQ(d.list(), (Lines{"cat", "dog", "", "", ""}));
@@ -165,7 +155,7 @@ TEST(Browser, F3AddsTheWordThatIsNotAHeadword) {
 
 TEST(Browser, F3OnAHeadwordAddsNothing) {
     DialogRig d(Entries{{"cat", {"gato"}}});
-    start_browser(d, "cat");
+    d.start_browser("cat");
     d.press({"F3"});
     EXPECT_EQ(d.prompt(), "CHOOSE");
     d.press({"Esc"});
@@ -176,7 +166,7 @@ TEST(Browser, F4InTextModeSwitchesToDictionaryMode) {
     DialogRig d(FRUIT);
     d.p.config.dict_mode = 0;
     d.p.config.text_mode = 1;
-    start_browser(d, "apple");
+    d.start_browser("apple");
     EXPECT_NE(d.text(11).find("DICTMODE"), std::string::npos);
     d.press({"F4"});
     ASSERT_TRUE(d.rig.finished());
@@ -188,7 +178,7 @@ TEST(Browser, F4InTextModeSwitchesToDictionaryMode) {
 TEST(Browser, OutsideDictionaryModeF4AndF5ChangeNothing) {
     DialogRig d(FRUIT);
     d.p.config.dict_mode = 0;
-    start_browser(d, "apple");
+    d.start_browser("apple");
     d.press({"F4", "F10", "F5", "y"});
     EXPECT_EQ(d.prompt(), "BADKEY");  // y was a key without meaning, nothing asked
     d.press({"Esc"});
@@ -200,7 +190,7 @@ TEST(Browser, AutomaticDialogSpaceLeavesAndF3AddsTheTypedWord) {
     d.p.config.dict_mode = 0;
     d.p.config.auto_mode = 1;
     d.p.popup.auto_request = 1;
-    start_browser(d, "dgo");
+    d.start_browser("dgo");
     EXPECT_EQ(d.text(1, 3, 20), "dgo");
     EXPECT_EQ(d.prompt(), "CHOOSE");
     d.press({"Down"});

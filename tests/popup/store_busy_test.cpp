@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "dialog_rig.h"
-#include "dictionary/dictionary_format.h"
-#include "popup/dictionary_dialogs.h"
-#include "popup/index_browser.h"
 #include "support/lock_holding_process.h"
 
 namespace {
@@ -31,27 +28,11 @@ struct Busy {
     std::optional<rig::LockHoldingProcess> other;
 };
 
-void start_lookup(DialogRig& d, const std::string& word) {
-    d.start([&d, word] {
-        char result[dictionary::WORD_SIZE] = {};
-        popup::lookup_word(d.p, word.c_str(), result);
-        return std::string(result);
-    });
-}
-
-void start_browser(DialogRig& d, const std::string& word) {
-    d.start([&d, word] {
-        char buffer[dictionary::WORD_SIZE] = {};
-        word.copy(buffer, dictionary::WORD_MAX);
-        return std::string(popup::browse_index(d.p, buffer).data());
-    });
-}
-
 TEST(StoreBusy, LookupSaysSoAndWaitsForAKey) {
     DialogRig d(START);
     Busy busy(d);
     busy.hold();
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     EXPECT_EQ(d.prompt(), "BUSY");
     d.press({"Enter"});
     ASSERT_TRUE(d.rig.finished());
@@ -61,7 +42,7 @@ TEST(StoreBusy, LookupSaysSoAndWaitsForAKey) {
 TEST(StoreBusy, PickerDeletionIsRefusedThenDoneOnRetry) {
     DialogRig d(START);
     Busy busy(d);
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     busy.hold();  // the picker is open and holds nothing
     EXPECT_TRUE(busy.other->holding());
     d.press({"F4", "F10"});
@@ -79,7 +60,7 @@ TEST(StoreBusy, BrowserShowsTheListOnceTheLockIsLetGo) {
     DialogRig d(START);
     Busy busy(d);
     busy.hold();
-    start_browser(d, "cat");
+    d.start_browser("cat");
     EXPECT_EQ(d.prompt(), "BUSY");
     EXPECT_EQ(d.list(), (Lines{"", "", "", "", ""}));
     EXPECT_EQ(d.text(1, 3, 20), "cat");  // the word is kept for the retry
@@ -105,7 +86,7 @@ TEST_P(BusyChange, ChangesNothingAndSaysSo) {
     const ChangeCase& c = GetParam();
     DialogRig d(START);
     Busy busy(d);
-    start_browser(d, c.word);
+    d.start_browser(c.word);
     d.press(c.before_lock);
     busy.hold();
     d.press(c.under_lock);

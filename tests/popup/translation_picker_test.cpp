@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "dialog_rig.h"
-#include "dictionary/dictionary_format.h"
-#include "popup/dictionary_dialogs.h"
 
 namespace {
 
@@ -22,15 +20,6 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
     return texts;
 }
 
-// The look-up of word, running until it returns.
-void start_lookup(DialogRig& d, const std::string& word) {
-    d.start([&d, word] {
-        char result[dictionary::WORD_SIZE] = {};
-        popup::lookup_word(d.p, word.c_str(), result);
-        return std::string(result);
-    });
-}
-
 struct PickCase {
     const char* name;
     Keys keys;
@@ -42,7 +31,7 @@ class PickTranslation : public testing::TestWithParam<PickCase> {};
 
 TEST_P(PickTranslation, ReturnsTheChosenLine) {
     DialogRig d(Entries{{"cat", {"gato", "felino"}}, {"dog", {"perro"}}});
-    start_lookup(d, "cat   ");  // found without its trailing blanks
+    d.start_lookup("cat   ");  // found without its trailing blanks
     EXPECT_EQ(d.text(2).find("TRANSLATIONS") != std::string::npos, true);
     EXPECT_EQ(d.list(), (std::vector<std::string>{"gato", "felino", "", "", ""}));
     EXPECT_EQ(d.prompt(), "CHOOSE");
@@ -64,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PickTranslation,
 
 TEST(PickTranslation, BadKeyShowsItsNoticeOnce) {
     DialogRig d(Entries{{"cat", {"gato"}}});
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     d.press({"F6"});
     EXPECT_EQ(d.prompt(), "BADKEY");
     d.press({"Down"});
@@ -76,7 +65,7 @@ TEST(PickTranslation, BadKeyShowsItsNoticeOnce) {
 // Paging a list of 12: the hint for each page, the last PgDn doing nothing.
 TEST(PickTranslation, PagesTwelveTranslations) {
     DialogRig d(Entries{{"cat", numbered("t", 12)}});
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     auto paging_hint = [&d] {
         std::string s = d.text(12, 25, 14);
         return s.erase(0, s.find_first_not_of(' '));
@@ -101,7 +90,7 @@ TEST(PickTranslation, PagesTwelveTranslations) {
 // reached to its end.
 TEST(PickTranslation, PagesBeyondTheTenthPage) {
     DialogRig d(Entries{{"cat", numbered("t", 60)}});
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     for (int n = 0; n < 12; ++n) d.press({"PgDn"});
     EXPECT_EQ(d.list(), (std::vector<std::string>{"t56", "t57", "t58", "t59", "t60"}));
     d.press({"5"});
@@ -110,7 +99,7 @@ TEST(PickTranslation, PagesBeyondTheTenthPage) {
 
 TEST(PickTranslation, NoTranslationShowsEmptyLines) {
     DialogRig d(Entries{{"cat", {}}});
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     EXPECT_EQ(d.list(), (std::vector<std::string>{"", "", "", "", ""}));
     EXPECT_EQ(d.text(12, 25, 14).find_first_not_of(' '), std::string::npos);  // no paging hint
     d.press({"Enter"});
@@ -120,13 +109,13 @@ TEST(PickTranslation, NoTranslationShowsEmptyLines) {
 TEST(PickTranslation, TextModeAnswersASingleTranslationWithoutAKey) {
     DialogRig one(Entries{{"cat", {"gato"}}});
     one.p.config.text_mode = 1;
-    start_lookup(one, "cat");
+    one.start_lookup("cat");
     ASSERT_TRUE(one.rig.finished());
     EXPECT_EQ(one.result, "gato");
 
     DialogRig two(Entries{{"cat", {"gato", "felino"}}});
     two.p.config.text_mode = 1;
-    start_lookup(two, "cat");
+    two.start_lookup("cat");
     EXPECT_FALSE(two.rig.finished());
 }
 
@@ -141,7 +130,7 @@ class DeleteTranslation : public testing::TestWithParam<DeleteCase> {};
 
 TEST_P(DeleteTranslation, RemovesOnlyAConfirmedEntry) {
     DialogRig d(Entries{{"cat", {"gato", "felino", "minino"}}});
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     d.press(GetParam().keys);
     ASSERT_TRUE(d.rig.finished());
     EXPECT_EQ(d.dictionary(), GetParam().after);
@@ -158,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeleteTranslation, AnEntryOfALaterPage) {
     DialogRig d(Entries{{"cat", numbered("t", 7)}});
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     d.press({"PgDn", "Down", "F4"});
     EXPECT_EQ(d.prompt(), "F10GO");
     d.press({"F10"});
@@ -169,7 +158,7 @@ TEST(DeleteTranslation, AnEntryOfALaterPage) {
 
 TEST(PickTranslation, F3AddsTranslationsAfterTheOldOnes) {
     DialogRig d(Entries{{"cat", {"gato"}}, {"dog", {"perro"}}});
-    start_lookup(d, "cat");
+    d.start_lookup("cat");
     d.press({"F3"});
     EXPECT_EQ(d.prompt(), "F10GO");
     d.press({"F10", "=2", "Enter", "=felino", "Enter", "=minino", "Enter"});

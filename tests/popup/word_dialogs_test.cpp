@@ -6,31 +6,12 @@
 #include <vector>
 
 #include "dialog_rig.h"
-#include "dictionary/dictionary_format.h"
-#include "popup/dictionary_dialogs.h"
-#include "popup/index_browser.h"
 
 namespace {
 
 using dialog_test::DialogRig;
 using dialog_test::Entries;
 using Keys = std::vector<std::string>;
-
-void start_lookup(DialogRig& d, const std::string& word) {
-    d.start([&d, word] {
-        char result[dictionary::WORD_SIZE] = {};
-        popup::lookup_word(d.p, word.c_str(), result);
-        return std::string(result);
-    });
-}
-
-void start_browser(DialogRig& d, const std::string& word) {
-    d.start([&d, word] {
-        char buffer[dictionary::WORD_SIZE] = {};
-        word.copy(buffer, dictionary::WORD_MAX);
-        return std::string(popup::browse_index(d.p, buffer).data());
-    });
-}
 
 const Entries START = {{"cat", {"gato"}}, {"owl", {"buho"}}};
 
@@ -45,7 +26,7 @@ class AddWord : public testing::TestWithParam<AddCase> {};
 
 TEST_P(AddWord, WritesWhatWasTyped) {
     DialogRig d(START);
-    start_lookup(d, "dog");
+    d.start_lookup("dog");
     EXPECT_EQ(d.prompt(), "F10GO");
     d.press(GetParam().keys);
     ASSERT_TRUE(d.rig.finished());
@@ -76,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddWord, NumbersTheFieldsAndIsFoundAgain) {
     DialogRig d(START);
-    start_lookup(d, "dog");
+    d.start_lookup("dog");
     d.press({"F10"});
     EXPECT_EQ(d.prompt(), "HOWMANY");
     d.press({"=2", "Enter"});
@@ -86,7 +67,7 @@ TEST(AddWord, NumbersTheFieldsAndIsFoundAgain) {
     d.press({"=can", "Enter"});
     ASSERT_TRUE(d.rig.finished());
 
-    start_lookup(d, "dog");
+    d.start_lookup("dog");
     EXPECT_EQ(d.list(), (std::vector<std::string>{"perro", "can", "", "", ""}));
     d.press({"2"});
     EXPECT_EQ(d.result, "can");
@@ -94,7 +75,7 @@ TEST(AddWord, NumbersTheFieldsAndIsFoundAgain) {
 
 TEST(AddWord, ViewersOpenFromTheQuestion) {
     DialogRig d(START);
-    start_lookup(d, "dog");
+    d.start_lookup("dog");
     d.press({"F1"});
     EXPECT_EQ(d.text(1), "HELP PAGE");
     d.press({"Esc"});
@@ -119,7 +100,7 @@ class HeadwordChange : public testing::TestWithParam<HeadwordCase> {};
 
 TEST_P(HeadwordChange, LeavesTheIndexAsConfirmed) {
     DialogRig d(Entries{{"cat", {"gato"}}, {"mouse", {"raton"}}, {"owl", {"buho"}}});
-    start_browser(d, GetParam().word);
+    d.start_browser(GetParam().word);
     d.press(GetParam().keys);
     ASSERT_TRUE(d.rig.finished());
     EXPECT_EQ(d.dictionary(), GetParam().after);
@@ -147,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeadwordChange, EditShowsTheCorrectionPrompt) {
     DialogRig d(UNCHANGED);
-    start_browser(d, "mouse");
+    d.start_browser("mouse");
     d.press({"F4"});
     EXPECT_EQ(d.prompt(), "F10GO");
     d.press({"F10"});
@@ -163,7 +144,7 @@ TEST(HeadwordChange, EditShowsTheCorrectionPrompt) {
 // never shown, chosen or deleted.
 TEST(HeadwordChange, DeletionKeepsTheEndRecordOutOfTheList) {
     DialogRig d(Entries{{"ant", {"a"}}, {"bee", {"b"}}, {"cat", {"c"}}});
-    start_browser(d, "bee");
+    d.start_browser("bee");
     EXPECT_EQ(d.list(), (std::vector<std::string>{"bee", "cat", "", "", ""}));
     d.press({"Down", "F5"});
     EXPECT_EQ(d.prompt(), "DELETEQ");
