@@ -85,8 +85,8 @@ public:
 
     // Pages from page 1 on, as PgDn and Enter on a reference reach them.
     void show_reachable_pages() {
-        std::set<std::uint16_t> seen{1};
         std::deque<std::uint16_t> waiting{1};
+        worth_showing(1);  // page 1 counts as shown from here on
         while (!waiting.empty()) {
             const std::uint16_t page = waiting.front();
             waiting.pop_front();
@@ -94,7 +94,7 @@ public:
             std::vector<std::uint16_t> next = targets();
             if (!at_end) next.push_back(static_cast<std::uint16_t>(page + 1));
             for (std::uint16_t to : next)
-                if (to != 0 && seen.insert(to).second) waiting.push_back(to);
+                if (worth_showing(to)) waiting.push_back(to);
         }
     }
 
@@ -109,14 +109,27 @@ private:
         popup::show_help_page(*program_, page, at_end);
         const HelpPage& shown = program_->popup.help.page;
         const std::size_t offset = static_cast<std::size_t>(popup::help_page_offset(page));
-        const bool past_end = offset >= file_.size();
         if (!same_page(shown, popup::read_help_page(file_.substr(std::min(offset, file_.size())))))
             fail("the page differs from read_help_page over the file", page);
         if (!references_inside_page(shown)) fail("a reference lies outside the page", page);
-        if (past_end && (!at_end || !blank_page(shown))) fail("a page past the end is not blank and last", page);
+        if (past_end(page) && (!at_end || !blank_page(shown))) fail("a page past the end is not blank and last", page);
         arrows_shown_ = arrows_shown_ || shown.reference_seen;
         check_screen(page, shown);
         return at_end;
+    }
+
+    bool past_end(std::uint16_t page) const {
+        return static_cast<std::size_t>(popup::help_page_offset(page)) >= file_.size();
+    }
+
+    // A page not shown yet; of the pages past the end of the file, which all read
+    // nothing, one stands for all.
+    bool worth_showing(std::uint16_t page) {
+        if (page == 0 || !seen_.insert(page).second) return false;
+        if (!past_end(page)) return true;
+        if (past_end_shown_) return false;
+        past_end_shown_ = true;
+        return true;
     }
 
     std::vector<std::uint16_t> targets() const {
@@ -153,6 +166,8 @@ private:
     pc::Pc& machine_;
     std::string_view file_;
     std::unique_ptr<Program> program_;
+    std::set<std::uint16_t> seen_;
+    bool past_end_shown_ = false;
     bool arrows_shown_ = false;
 };
 
