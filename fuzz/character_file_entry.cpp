@@ -2,15 +2,12 @@
 // emulated PC's DOS files and BIOS into its character generator.
 #include "character_file_entry.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
+#include "drive_root.h"
 #include "pc/bios_calls.h"
 #include "pc/pc.h"
 #include "program/program.h"
@@ -20,26 +17,8 @@
 namespace character_file_fuzz {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* FONT_PATH = "c:\\fz.cch";
 constexpr int HEIGHTS[] = {16, 14, 8, 10};
-
-// This process's drive root: made on first use, removed when the process ends.
-class DriveRoot {
-public:
-    DriveRoot() : path_(fs::temp_directory_path() / ("dravimol-font-fuzz-" + std::to_string(getpid()))) {
-        fs::create_directories(path_ / "c");
-    }
-    ~DriveRoot() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string path() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
 
 [[noreturn]] void fail(const char* what, int code) {
     std::fprintf(stderr, "character file fuzz: %s (code %d)\n", what, code);
@@ -69,7 +48,7 @@ void write_font_file(pc::Pc& machine, const std::uint8_t* data, std::size_t size
 }  // namespace
 
 int run_character_file(const std::uint8_t* data, std::size_t size) {
-    static DriveRoot root;
+    static fuzz_support::DriveRoot root("dravimol-font-fuzz");
     static pc::Pc machine(root.path());
     if (size == 0) return 0;
     int height = HEIGHTS[data[0] % 4];
@@ -82,7 +61,8 @@ int run_character_file(const std::uint8_t* data, std::size_t size) {
     if (machine.dos().open_count() != 0) fail("the character file stays open", 0);
     for (int code = 0; code < 256; ++code) {
         machine.characters.character(static_cast<std::uint8_t>(code));
-        if (!replaced_by_file(code) && !shows_rom_glyph(machine, rom_rows, code)) fail("a code outside the runs changed", code);
+        if (!replaced_by_file(code) && !shows_rom_glyph(machine, rom_rows, code))
+            fail("a code outside the runs changed", code);
     }
     screen::load_font(*program, screen::FONT_ROM, FONT_PATH);
     for (int code = 0; code < 256; ++code)

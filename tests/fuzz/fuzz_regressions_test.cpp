@@ -12,6 +12,7 @@
 
 #include "character_file_entry.h"
 #include "dictionary_files_entry.h"
+#include "help_file_entry.h"
 
 namespace {
 
@@ -48,6 +49,13 @@ TEST(FuzzRegressions, EveryKeptAndSeedCharacterFileRunsCleanly) {
     EXPECT_FALSE(seeds.empty());
     for (const auto& file : seeds) replay(file, character_file_fuzz::run_character_file);
     for (const auto& file : inputs_in(CHARACTER_FILE_REGRESSIONS_DIR)) replay(file, character_file_fuzz::run_character_file);
+}
+
+TEST(FuzzRegressions, EveryKeptAndSeedHelpFileRunsCleanly) {
+    auto seeds = inputs_in(HELP_FILE_CORPUS_DIR);
+    EXPECT_FALSE(seeds.empty());
+    for (const auto& file : seeds) replay(file, help_file_fuzz::run_help_file);
+    for (const auto& file : inputs_in(HELP_FILE_REGRESSIONS_DIR)) replay(file, help_file_fuzz::run_help_file);
 }
 
 }  // namespace
