@@ -63,7 +63,7 @@ start_dictd() {
   dictd -c "$conf" -d nodetach -L "$log" >"$work/dictd.out" 2>&1 &
   dictd_pid=$!
   local tries
-  for tries in $(seq 1 100); do
+  for tries in $(seq 1 600); do  # up to a minute: dictd indexes a large dictionary first
     if dict -h 127.0.0.1 -p "$port" -D >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
