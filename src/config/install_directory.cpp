@@ -19,10 +19,27 @@ void set_slot(PathSlot& slot, std::string_view text) {
     append_to_slot(slot, text);
 }
 
+namespace {
+
+void ensure_readable(Program& p, std::string_view path) {
+    pc::FileHandle handle = p.pc.dos().open(path, pc::OpenMode::read);
+    char byte = 0;
+    bool readable = handle != pc::INVALID_HANDLE && (p.pc.dos().length(handle) == 0 || p.pc.dos().read(handle, &byte, 1) == 1);
+    p.pc.dos().close(handle);
+    if (readable) return;
+    p.pc.write_stdout(UNREADABLE_SETTINGS_TEXT);
+    p.pc.terminate(1);
+}
+
+}  // namespace
+
 void find_install_drive(Program& p) {
     Config& c = p.config;
     for (int attempt = 0; attempt < DRIVE_ATTEMPTS; ++attempt) {
-        if (p.pc.dos().exists(slot_text(c.files.ini_path))) return;
+        if (p.pc.dos().exists(slot_text(c.files.ini_path))) {
+            ensure_readable(p, slot_text(c.files.ini_path));
+            return;
+        }
         c.install_drive = static_cast<char>(c.install_drive + 1);
         c.files.ini_path[0] = c.install_drive;
     }
