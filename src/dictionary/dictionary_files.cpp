@@ -38,6 +38,13 @@ void open_or_create(Program& p, DictFile file) {
     }
 }
 
+// The handle of .ndx that carries the dictionary's lock, none held yet.
+void open_lock(Program& p) {
+    p.store.lock_handle = p.pc.dos().open(path_of(p, DictFile::ndx), pc::OpenMode::read);
+    p.store.lock_depth = 0;
+    p.store.lock_exclusive = false;
+}
+
 }  // namespace
 
 pc::FileHandle& handle_of(Program& p, DictFile file) {
@@ -68,11 +75,16 @@ void open_dictionary(Program& p) {
     open_or_create(p, DictFile::ndx);
     open_or_create(p, DictFile::sfx);
     open_or_create(p, DictFile::rec);
-    p.store.lock_handle = p.pc.dos().open(path_of(p, DictFile::ndx), pc::OpenMode::read);
-    p.store.lock_depth = 0;
-    p.store.lock_exclusive = false;
+    open_lock(p);
     StoreLock lock(p, LockKind::exclusive);
     recover_index(p);
+}
+
+void open_dictionary_read_only(Program& p) {
+    auto& dos = p.pc.dos();
+    for (DictFile file : {DictFile::ndx, DictFile::sfx, DictFile::rec})
+        handle_of(p, file) = dos.open(path_of(p, file), pc::OpenMode::read);
+    open_lock(p);
 }
 
 void close_dictionary(Program& p) {
@@ -154,10 +166,9 @@ bool read_file_image(Program& p, DictFile file, std::string& bytes) {
     bytes.clear();
     if (length < 0) return false;
     bytes.resize(static_cast<std::size_t>(length));
-    dos.seek(handle, 0);
+    if (dos.seek(handle, 0) != 0) return false;
     std::int32_t got = length ? dos.read(handle, bytes.data(), length) : 0;
-    bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
-    return true;
+    return got == length;
 }
 
 void write_record(Program& p, std::int32_t pos) {

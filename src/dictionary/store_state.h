@@ -14,6 +14,7 @@ namespace dictionary {
 constexpr int SHIFT_BLOCK = 200;  // records shifted with one read and one write
 constexpr int PAGE_LINES = 5;     // translations shown on one page
 constexpr int MAX_PAGES = 10;     // pages of a list the picker can reach
+static_assert(PAGE_LINES * MAX_PAGES == LIST_MAX_ENTRIES);
 
 struct Store {
     SubstTable subst_table{};  // text of each code

@@ -62,6 +62,18 @@ ListPage read_list_page(Program& p, std::int32_t page_start) {
     return page;
 }
 
+std::vector<Text> read_list_entries(Program& p, std::uint32_t offset) {
+    std::vector<Text> entries;
+    std::int32_t start = static_cast<std::int32_t>(offset);
+    for (int pages = 0; pages < MAX_PAGES; ++pages) {
+        ListPage page = read_list_page(p, start);
+        entries.insert(entries.end(), page.text.begin(), page.text.begin() + page.count);
+        if (!page.has_next) break;
+        start = page.start[PAGE_LINES];
+    }
+    return entries;
+}
+
 void append_list_entry(Program& p, std::string_view text) {
     char entry[WORD_SIZE] = {};
     std::memcpy(entry, text.data(), std::min<std::size_t>(text.size(), WORD_MAX));
@@ -77,7 +89,7 @@ void copy_list_entries(Program& p, std::int32_t old_offset) {
     std::int32_t limit = dos.length(p.store.rec_handle);
     std::int32_t at = old_offset;
     std::uint8_t coded[WORD_SIZE];
-    for (;;) {
+    for (int copied = 0; copied < LIST_MAX_ENTRIES; ++copied) {
         dos.seek(p.store.rec_handle, at);
         EntryEnd end = read_entry(p, coded, limit);
         at = dos.position(p.store.rec_handle);

@@ -39,7 +39,7 @@ DictionarySession::~DictionarySession() {
     if (opened_) dictionary::close_dictionary(*program_);
 }
 
-bool DictionarySession::open() {
+bool DictionarySession::open(Access access) {
     if (!error_.empty()) return false;
     machine_ = std::make_unique<pc::Pc>(std::string());
     machine_->dos().mount(DRIVE, folder_.string());
@@ -60,8 +60,21 @@ bool DictionarySession::open() {
         error_ = "cannot read " + name_ + ".sbs";
         return false;
     }
-    dictionary::open_dictionary(*program_);
+    if (access == Access::read_only) dictionary::open_dictionary_read_only(*program_);
+    else dictionary::open_dictionary(*program_);
     opened_ = true;
+    return files_open(access);
+}
+
+bool DictionarySession::files_open(Access access) {
+    for (dictionary::DictFile file : {dictionary::DictFile::ndx, dictionary::DictFile::sfx, dictionary::DictFile::rec}) {
+        if (dictionary::handle_of(*program_, file) != pc::INVALID_HANDLE) continue;
+        std::string path = dictionary::path_of(*program_, file);
+        std::string file_name = path.substr(path.rfind('\\') + 1);
+        error_ = "cannot " + std::string(access == Access::read_only ? "read " : "write ") + file_name;
+        if (access == Access::read_write) error_ += " (it is read-only); nothing was changed";
+        return false;
+    }
     return true;
 }
 
