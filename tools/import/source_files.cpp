@@ -64,10 +64,14 @@ std::string read_maybe_compressed(const std::string& path, std::size_t expanded_
 std::string place(const std::string& path, std::size_t line) { return path + " line " + std::to_string(line); }
 
 std::string_view take_line(std::string_view& rest) {
-    std::size_t end = rest.find('\n');
+    std::size_t end = rest.find_first_of("\r\n");
     std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (end == std::string_view::npos) {
+        rest = {};
+        return line;
+    }
+    bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+    rest.remove_prefix(end + (crlf ? 2 : 1));
     return line;
 }
 

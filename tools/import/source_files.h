@@ -20,7 +20,8 @@ std::string read_whole_file(const std::string& path);
 // ImportError naming the file and the place.
 std::string read_maybe_compressed(const std::string& path, std::size_t expanded_max = EXPANDED_MAX);
 
-// Takes the next line off the front of rest, without its LF or CR LF.
+// Takes the next line off the front of rest, without its LF, CR LF or lone CR
+// (text saved with the old Macintosh line ends).
 std::string_view take_line(std::string_view& rest);
 
 // "path line N" style places for messages.
