@@ -109,7 +109,7 @@ std::vector<std::string> check_dictionary(Program& p) {
     DictionaryImage image;
     if (!read_file_image(p, DictFile::ndx, image.ndx) || !read_file_image(p, DictFile::sfx, image.sfx) ||
         !read_file_image(p, DictFile::rec, image.rec))
-        return {"the dictionary files are not open"};
+        return {"the dictionary files cannot be read whole"};
     return check_image(image, p.store.subst_table);
 }
 

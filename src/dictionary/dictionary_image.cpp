@@ -1,18 +1,9 @@
 // Writing and reading dictionary files held in memory.
 #include "dictionary/dictionary_image.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace dictionary {
-namespace {
-
-// Bytes of a list read at most: far beyond the longest sound list (LIST_MAX_ENTRIES
-// entries of WORD_MAX codes), so that long entries still read, but a list running
-// through a damaged file stops.
-constexpr std::size_t LIST_SCAN_LIMIT = 16 * 1024;
-
-}  // namespace
 
 ImageWriter::ImageWriter() {
     image_.sfx.assign(1, static_cast<char>(SFX_FIRST_BYTE));
@@ -86,9 +77,13 @@ ListRead read_list(std::string_view rec, std::uint32_t offset) {
     }
     std::string entry;
     bool long_entry = false;
-    std::size_t end = std::min(rec.size(), offset + LIST_SCAN_LIMIT);
-    for (std::size_t i = offset; i < end; ++i) {
+    std::size_t entry_start = offset;
+    for (std::size_t i = offset; i < rec.size(); ++i) {
         auto byte = static_cast<std::uint8_t>(rec[i]);
+        if (i - entry_start >= static_cast<std::size_t>(ENTRY_SCAN_MAX)) {
+            list.state = ListState::too_long;
+            return list;
+        }
         if (byte == LIST_END) {
             list.state = long_entry ? ListState::long_entry : ListState::sound;
             return list;
@@ -100,6 +95,7 @@ ListRead read_list(std::string_view rec, std::uint32_t offset) {
             }
             list.entries.push_back(std::move(entry));
             entry.clear();
+            entry_start = i + 1;
         } else if (entry.size() < static_cast<std::size_t>(WORD_MAX)) {
             entry += static_cast<char>(byte);
         } else if (!long_entry) {
@@ -107,8 +103,7 @@ ListRead read_list(std::string_view rec, std::uint32_t offset) {
             list.long_entry = static_cast<int>(list.entries.size()) + 1;
         }
     }
-    if (end < rec.size()) list.state = ListState::too_long;
-    else list.state = long_entry ? ListState::long_entry : ListState::unended;
+    list.state = long_entry ? ListState::long_entry : ListState::unended;
     return list;
 }
 

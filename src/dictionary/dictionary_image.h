@@ -56,7 +56,7 @@ enum class ListState {
     beyond,      // the offset lies beyond the file
     unended,     // the file ends before the list's end byte
     long_entry,  // an entry holds more than WORD_MAX codes
-    too_long,    // no end byte after LIST_MAX_ENTRIES entries
+    too_long,    // no end byte after LIST_MAX_ENTRIES entries, or an entry of ENTRY_SCAN_MAX bytes
 };
 
 struct ListRead {

@@ -17,14 +17,14 @@ namespace {
 enum class EntryEnd { entry, list };
 
 // Reads one entry from the current position of .rec into coded (WORD_SIZE bytes; codes
-// beyond WORD_MAX are skipped). The list ends at "*", at the end of the file, or at
-// position limit.
+// beyond WORD_MAX are skipped). The list ends at "*", at the end of the file, at
+// position limit, or after ENTRY_SCAN_MAX bytes without the entry's zero byte.
 EntryEnd read_entry(Program& p, std::uint8_t* coded, std::int32_t limit = INT32_MAX) {
     auto& dos = p.pc.dos();
     std::int32_t at = dos.position(p.store.rec_handle);
     int length = 0;
     coded[0] = 0;
-    for (; at >= 0 && at < limit; ++at) {
+    for (int scanned = 0; at >= 0 && at < limit && scanned < ENTRY_SCAN_MAX; ++at, ++scanned) {
         std::uint8_t byte = 0;
         if (dos.read(p.store.rec_handle, &byte, 1) != 1) break;
         if (byte == LIST_END) break;

@@ -445,6 +445,14 @@ TEST_F(SafeRepair, ListsWithoutEndBytesStopAtTheMostAListHolds) {
     EXPECT_EQ(check("test", true).code, 0);
     EXPECT_LT(file("test.rec").size(), rec.size() + 5 * 50 * 3 + 5 * 256 + 2);
     EXPECT_EQ(lines(lookup("test", "mouse").out), 50);
+
+    // No zero byte either: the run is no entry at all.
+    put("test.rec", "*" + std::string(1 << 20, '\x10'));
+    put("test.ndx", ndx);
+    EXPECT_EQ(lookup("test", "mouse").out, "");
+    EXPECT_NE(check("test").out.find("no end byte within"), std::string::npos);
+    EXPECT_EQ(check("test", true).code, 0);
+    EXPECT_EQ(lookup("test", "mouse").out, "");
 }
 
 TEST_F(SafeRepair, RepairNeverGrowsAFilePastTheReachOfItsOffsets) {
@@ -461,18 +469,30 @@ TEST_F(SafeRepair, RepairNeverGrowsAFilePastTheReachOfItsOffsets) {
 }
 
 // Runs the repair in a child process that may not make a file longer than largest
-// bytes, as on a full disk; gives its exit code.
-int repair_on_a_full_disk(const dravimol_dict::Arguments& arguments, rlim_t largest) {
+// bytes, as on a full disk; gives its exit code and what it printed.
+Outcome repair_on_a_full_disk(const dravimol_dict::Arguments& arguments, rlim_t largest) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return {-1, "", "no pipe"};
+    std::fflush(stdout);
     pid_t child = fork();
     if (child == 0) {
+        dup2(pipe_ends[1], STDOUT_FILENO);
+        close(pipe_ends[0]);
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{largest, largest};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(dravimol_dict::run_check(arguments));
+        int code = dravimol_dict::run_check(arguments);
+        std::fflush(stdout);
+        _exit(code);
     }
+    close(pipe_ends[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    close(pipe_ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
 }
 
 TEST_F(SafeRepair, AFullDiskLeavesTheFilesAsTheyWere) {
@@ -484,7 +504,10 @@ TEST_F(SafeRepair, AFullDiskLeavesTheFilesAsTheyWere) {
     put("test.ndx", ndx);
     put("test.rec", rec);
     const FileSet before = files();
-    EXPECT_EQ(repair_on_a_full_disk(arguments({"test", "--repair"}), rec.size()), 1);
+    Outcome full = repair_on_a_full_disk(arguments({"test", "--repair"}), rec.size());
+    EXPECT_EQ(full.code, 1);
+    EXPECT_NE(full.out.find("test: cannot write the repair (the disk may be full): nothing was changed"),
+              std::string::npos) << full.out;
     EXPECT_EQ(files(), before);
     EXPECT_EQ(check("test", true).code, 0);  // with room, the same repair is made
 }

@@ -78,6 +78,10 @@ int run_check(const Arguments& arguments) {
         return 1;
     }
     dravimol_dict::RepairReport report = dravimol_dict::repair_dictionary(p);
+    if (!report.error.empty()) {
+        std::printf("%s: %s\n", name.c_str(), report.error.c_str());
+        return 1;
+    }
     for (const std::string& fix : report.fixes) std::printf("%s: repaired: %s\n", name.c_str(), fix.c_str());
     std::vector<std::string> left = all_problems(p);
     if (left.empty()) {

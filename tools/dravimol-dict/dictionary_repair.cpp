@@ -344,7 +344,7 @@ RepairReport repair_dictionary(Program& p) {
     if (!read_image(p, DictFile::ndx, images.ndx) || !read_image(p, DictFile::sfx, images.sfx) ||
         !read_image(p, DictFile::rec, images.rec)) {
         report.all_fixed = false;
-        report.fixes.push_back("the dictionary files are not open: nothing repaired");
+        report.error = "the dictionary files cannot be read whole: nothing was changed";
         return report;
     }
     Repairer repairer(p.store.subst_table, images);
@@ -355,7 +355,7 @@ RepairReport repair_dictionary(Program& p) {
     if (!write_repair(p, images)) {
         report.all_fixed = false;
         report.fixes.clear();
-        report.fixes.push_back("cannot write the repair (the disk may be full): nothing was changed");
+        report.error = "cannot write the repair (the disk may be full): nothing was changed";
     }
     return report;
 }
