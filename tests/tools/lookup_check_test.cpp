@@ -376,10 +376,12 @@ TEST_F(SafeRepair, ReadCommandsLeaveDamagedFilesAsTheyStand) {
 
 TEST_F(SafeRepair, ReadOnlyFilesAreReadAndNeverChanged) {
     make("test", WORDS);
-    put("test.ndx", file("test.ndx") + "abc");  // a partial record for the repair to mend
+    // A word after the end record: what opening the files for writing would mend.
+    const std::string ndx = file("test.ndx");
+    put("test.ndx", ndx.substr(11) + ndx.substr(0, 11));
+    const FileSet before = files();
     for (const char* ext : {"ndx", "sfx", "rec", "sbs"})
         std::filesystem::permissions(folder.path() / ("test." + std::string(ext)), std::filesystem::perms::owner_read);
-    const FileSet before = files();
     EXPECT_EQ(lookup("test", "mouse").out, "ratón\n");
     EXPECT_NE(run(dravimol_dict::run_export, {"test"}).out.find("zebra\tcebra\n"), std::string::npos);
     EXPECT_EQ(check("test").code, 1);
@@ -387,6 +389,12 @@ TEST_F(SafeRepair, ReadOnlyFilesAreReadAndNeverChanged) {
     EXPECT_EQ(repair.code, 1);
     EXPECT_NE(repair.err.find("cannot write test.ndx (it is read-only); nothing was changed"), std::string::npos)
         << repair.err;
+    EXPECT_EQ(files(), before);
+
+    for (const char* ext : {"ndx", "rec"})
+        std::filesystem::permissions(folder.path() / ("test." + std::string(ext)), std::filesystem::perms::owner_all);
+    repair = check("test", true);
+    EXPECT_NE(repair.err.find("cannot write test.sfx (it is read-only)"), std::string::npos) << repair.err;
     EXPECT_EQ(files(), before);
 }
 

@@ -60,20 +60,28 @@ bool DictionarySession::open(Access access) {
         error_ = "cannot read " + name_ + ".sbs";
         return false;
     }
+    // Opening for writing may already mend the index: every file must take writes first.
+    if (access == Access::read_write && !writable(base)) return false;
     if (access == Access::read_only) dictionary::open_dictionary_read_only(*program_);
     else dictionary::open_dictionary(*program_);
     opened_ = true;
-    return files_open(access);
-}
-
-bool DictionarySession::files_open(Access access) {
     for (dictionary::DictFile file : {dictionary::DictFile::ndx, dictionary::DictFile::sfx, dictionary::DictFile::rec}) {
         if (dictionary::handle_of(*program_, file) != pc::INVALID_HANDLE) continue;
         std::string path = dictionary::path_of(*program_, file);
-        std::string file_name = path.substr(path.rfind('\\') + 1);
-        error_ = "cannot " + std::string(access == Access::read_only ? "read " : "write ") + file_name;
-        if (access == Access::read_write) error_ += " (it is read-only); nothing was changed";
+        error_ = "cannot read " + path.substr(path.rfind('\\') + 1);
         return false;
+    }
+    return true;
+}
+
+bool DictionarySession::writable(const std::string& base) {
+    for (const char* extension : {"ndx", "sfx", "rec"}) {
+        pc::FileHandle handle = machine_->dos().open(base + "." + extension, pc::OpenMode::read_write);
+        if (handle == pc::INVALID_HANDLE) {
+            error_ = "cannot write " + name_ + "." + extension + " (it is read-only); nothing was changed";
+            return false;
+        }
+        machine_->dos().close(handle);
     }
     return true;
 }

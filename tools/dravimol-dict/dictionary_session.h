@@ -41,8 +41,8 @@ public:
     bool from_utf8(std::string_view utf8, std::string& out);
 
 private:
-    // False (with error()) when one of the three files did not open.
-    bool files_open(Access access);
+    // False (with error()) when one of the three files does not open for writing.
+    bool writable(const std::string& base);
 
     std::string name_;
     std::string error_;
