@@ -20,10 +20,28 @@ void set_slot(PathSlot& slot, std::string_view text) {
     append_to_slot(slot, text);
 }
 
+namespace {
+
+void ensure_readable(Program& p, std::string_view path) {
+    pc::FileHandle handle = machine_of(p).dos().open(path, pc::OpenMode::read);
+    char byte = 0;
+    bool readable = handle != pc::INVALID_HANDLE &&
+                    (machine_of(p).dos().length(handle) == 0 || machine_of(p).dos().read(handle, &byte, 1) == 1);
+    machine_of(p).dos().close(handle);
+    if (readable) return;
+    machine_of(p).write_stdout(UNREADABLE_SETTINGS_TEXT);
+    machine_of(p).terminate(1);
+}
+
+}  // namespace
+
 void find_install_drive(Program& p) {
     Config& c = config_of(p);
     for (int attempt = 0; attempt < DRIVE_ATTEMPTS; ++attempt) {
-        if (machine_of(p).dos().exists(slot_text(c.files.ini_path))) return;
+        if (machine_of(p).dos().exists(slot_text(c.files.ini_path))) {
+            ensure_readable(p, slot_text(c.files.ini_path));
+            return;
+        }
         c.install_drive = static_cast<char>(c.install_drive + 1);
         c.files.ini_path[0] = c.install_drive;
     }

@@ -12,6 +12,9 @@ namespace config {
 
 constexpr int DRIVE_ATTEMPTS = 30;  // c to z, then six codes after z that name no drive
 constexpr std::string_view MISSING_SETTINGS_TEXT = "\n Error: \"dravimol.ini\" file is missing!\n\n";
+// A settings file that is there but cannot be read ends the program as well: its
+// settings would otherwise silently read as blanks.
+constexpr std::string_view UNREADABLE_SETTINGS_TEXT = "\n Error: \"dravimol.ini\" file cannot be read!\n\n";
 
 // Text appended to a slot, cut at the slot's 24 characters.
 void append_to_slot(PathSlot& slot, std::string_view text);

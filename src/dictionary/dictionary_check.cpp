@@ -39,6 +39,9 @@ std::string list_problem(std::string_view rec, std::uint32_t offset) {
         case ListState::long_entry:
             return "list at " + std::to_string(offset) + ": entry " + std::to_string(list.long_entry) +
                    " longer than 76 codes";
+        case ListState::too_long:
+            return "list at " + std::to_string(offset) + ": no end byte within the " +
+                   std::to_string(LIST_MAX_ENTRIES) + " entries a list holds";
         case ListState::unended: break;
     }
     return "list at " + std::to_string(offset) + " not ended before the end of .rec";
@@ -106,7 +109,7 @@ std::vector<std::string> check_dictionary(Program& p) {
     DictionaryImage image;
     if (!read_file_image(p, DictFile::ndx, image.ndx) || !read_file_image(p, DictFile::sfx, image.sfx) ||
         !read_file_image(p, DictFile::rec, image.rec))
-        return {"the dictionary files are not open"};
+        return {"the dictionary files cannot be read whole"};
     return check_image(image, store_of(p).subst_table);
 }
 

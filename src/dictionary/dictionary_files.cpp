@@ -60,6 +60,14 @@ pc::FileHandle open_lock_file(Program& p) {
     return handle;
 }
 
+// The handle that carries the dictionary's lock, none held yet.
+void open_lock(Program& p) {
+    Store& store = store_of(p);
+    store.lock_handle = open_lock_file(p);
+    store.lock_depth = 0;
+    store.lock_exclusive = false;
+}
+
 }  // namespace
 
 pc::FileHandle& handle_of(Program& p, DictFile file) {
@@ -86,15 +94,16 @@ void reopen(Program& p, DictFile file, pc::OpenMode mode) {
     handle = machine_of(p).dos().open(path_of(p, file), mode);
 }
 
-void open_dictionary(Program& p) {
-    store_of(p).lock_handle = open_lock_file(p);
-    store_of(p).lock_depth = 0;
-    store_of(p).lock_exclusive = false;
+bool open_dictionary(Program& p) {
+    store_of(p).read_only = false;
+    open_lock(p);
     // The table and the three files are read under one hold, after a replacement
     // that a killed run left half done is completed: they are all of one set.
     // The hold opens the table and the files of the set in place (see StoreLock).
     StoreLock lock(p, LockKind::exclusive);
+    if (!lock.held()) return false;
     recover_index(p);
+    return true;
 }
 
 void open_current_set(Program& p) {
@@ -106,14 +115,24 @@ void open_current_set(Program& p) {
     }
     dos.finish_replacement(sibling_path(p, MARKER_EXTENSION));
     if (dos.exists(config::config_of(p).files.sbs_path.data())) load_subst_table(p);
-    open_or_create(p, DictFile::ndx);
-    open_or_create(p, DictFile::sfx);
-    open_or_create(p, DictFile::rec);
+    for (DictFile file : {DictFile::ndx, DictFile::sfx, DictFile::rec}) {
+        if (store.read_only) handle_of(p, file) = dos.open(path_of(p, file), pc::OpenMode::read);
+        else open_or_create(p, file);
+    }
 }
 
 bool files_replaced(Program& p) {
     pc::FileHandle ndx = store_of(p).ndx_handle;
     return ndx == pc::INVALID_HANDLE || !machine_of(p).dos().same_file(ndx, path_of(p, DictFile::ndx));
+}
+
+bool open_dictionary_read_only(Program& p) {
+    // The files are opened by the hold of the lock, which completes a replacement
+    // that a killed run left half done, as for a change.
+    store_of(p).read_only = true;
+    open_lock(p);
+    StoreLock lock(p, LockKind::shared);
+    return lock.held();
 }
 
 void close_dictionary(Program& p) {
@@ -195,10 +214,9 @@ bool read_file_image(Program& p, DictFile file, std::string& bytes) {
     bytes.clear();
     if (length < 0) return false;
     bytes.resize(static_cast<std::size_t>(length));
-    dos.seek(handle, 0);
+    if (dos.seek(handle, 0) != 0) return false;
     std::int32_t got = length ? dos.read(handle, bytes.data(), length) : 0;
-    bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
-    return true;
+    return got == length;
 }
 
 void write_record(Program& p, std::int32_t pos) {

@@ -28,13 +28,17 @@ constexpr const char* MARKER_EXTENSION = ".rpl";
 // run left half done, reads the substitution table again (when its file is there)
 // and opens .ndx, .sfx and .rec for reading and writing; a missing file is created
 // with its first content. Moves a record left after the end record to its sorted place.
-void open_dictionary(Program& p);
+// False when the lock could not be had: the files open at the next hold.
+bool open_dictionary(Program& p);
 // Under the lock: (re)reads the table and opens the files that the dictionary's
 // names hold now, completing a replacement left half done.
 void open_current_set(Program& p);
 // The files are not open, or another program replaced them since they were opened
 // (the index's name no longer leads to the open index).
 bool files_replaced(Program& p);
+// Opens the three files for reading only, as they stand: nothing is created, moved
+// or written. A file that cannot be read keeps an invalid handle.
+bool open_dictionary_read_only(Program& p);
 void close_dictionary(Program& p);
 
 // Whole records in the .ndx file (a partial last record does not count).
@@ -53,7 +57,7 @@ void record_word(Program& p, const IndexRecord& record, std::uint8_t* coded);
 // Record n's coded word (WORD_SIZE bytes) and its list offset (3 bytes, zero after a zero).
 void read_record(Program& p, std::int32_t n, std::uint8_t* coded, std::uint8_t* list);
 // The whole file as it stands, for the readers of dictionary_image.h; false when
-// the file is not open.
+// the file is not open or cannot be read to its end.
 bool read_file_image(Program& p, DictFile file, std::string& bytes);
 // Writes record_buf as record pos and makes the write lasting.
 void write_record(Program& p, std::int32_t pos);

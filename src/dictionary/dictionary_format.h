@@ -31,6 +31,13 @@ constexpr std::uint8_t REC_FIRST_BYTE = '*';  // byte 0 of .rec: offset 0 is the
 constexpr std::uint8_t SFX_FILLER = '0';      // pads the .sfx file to a storable offset
 constexpr std::uint8_t REC_FILLER = '*';      // pads the .rec file to a storable offset
 constexpr std::uint8_t LIST_END = '*';        // ends a translation list
+// The most entries a list holds: as many as the picker's pages reach. Every reader
+// stops there, so a list whose end byte is gone cannot run on through the file.
+constexpr int LIST_MAX_ENTRIES = 50;
+// Bytes of one entry read at most: far beyond the longest sound entry (WORD_MAX
+// codes), so that a long entry still reads, but a list running through a damaged
+// file without zero bytes stops.
+constexpr int ENTRY_SCAN_MAX = 1024;
 
 using Offset = std::array<std::uint8_t, OFFSET_LEN>;
 using SubstEntry = std::array<char, SUBST_SLOT>;

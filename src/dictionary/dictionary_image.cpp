@@ -77,15 +77,25 @@ ListRead read_list(std::string_view rec, std::uint32_t offset) {
     }
     std::string entry;
     bool long_entry = false;
+    std::size_t entry_start = offset;
     for (std::size_t i = offset; i < rec.size(); ++i) {
         auto byte = static_cast<std::uint8_t>(rec[i]);
+        if (i - entry_start >= static_cast<std::size_t>(ENTRY_SCAN_MAX)) {
+            list.state = ListState::too_long;
+            return list;
+        }
         if (byte == LIST_END) {
             list.state = long_entry ? ListState::long_entry : ListState::sound;
             return list;
         }
         if (byte == 0) {
+            if (list.entries.size() == static_cast<std::size_t>(LIST_MAX_ENTRIES)) {
+                list.state = ListState::too_long;
+                return list;
+            }
             list.entries.push_back(std::move(entry));
             entry.clear();
+            entry_start = i + 1;
         } else if (entry.size() < static_cast<std::size_t>(WORD_MAX)) {
             entry += static_cast<char>(byte);
         } else if (!long_entry) {

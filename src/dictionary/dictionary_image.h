@@ -56,6 +56,7 @@ enum class ListState {
     beyond,      // the offset lies beyond the file
     unended,     // the file ends before the list's end byte
     long_entry,  // an entry holds more than WORD_MAX codes
+    too_long,    // no end byte after LIST_MAX_ENTRIES entries, or an entry of ENTRY_SCAN_MAX bytes
 };
 
 struct ListRead {
@@ -64,8 +65,8 @@ struct ListRead {
     int long_entry = 0;  // the first entry (from 1) longer than WORD_MAX codes
 };
 
-// The list at offset: its entries up to the end byte; an entry cut off by the end of
-// the file is no entry.
+// The list at offset: its entries up to the end byte, at most LIST_MAX_ENTRIES; an
+// entry cut off by the end of the file is no entry.
 ListRead read_list(std::string_view rec, std::uint32_t offset);
 
 }  // namespace dictionary

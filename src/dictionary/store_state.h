@@ -16,6 +16,7 @@ namespace dictionary {
 constexpr int SHIFT_BLOCK = 200;  // records shifted with one read and one write
 constexpr int PAGE_LINES = 5;     // translations shown on one page
 constexpr int MAX_PAGES = 10;     // pages of a list the picker can reach
+static_assert(PAGE_LINES * MAX_PAGES == LIST_MAX_ENTRIES);
 
 struct Store {
     SubstTable subst_table{};  // text of each code
@@ -26,6 +27,7 @@ struct Store {
     // The .ndx file once more, open for the life of the dictionary: it carries the
     // advisory lock that orders the changes of processes sharing the dictionary.
     pc::FileHandle lock_handle = pc::INVALID_HANDLE;
+    bool read_only = false;       // opened to read: the files are never created or written
     int lock_depth = 0;           // nested holders of the lock in this program
     bool lock_exclusive = false;  // the lock held is exclusive
     bool lock_refused = false;    // the hold under way did not get (or lost) the lock

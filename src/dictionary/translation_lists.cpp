@@ -18,14 +18,14 @@ namespace {
 enum class EntryEnd { entry, list };
 
 // Reads one entry from the current position of .rec into coded (WORD_SIZE bytes; codes
-// beyond WORD_MAX are skipped). The list ends at "*", at the end of the file, or at
-// position limit.
+// beyond WORD_MAX are skipped). The list ends at "*", at the end of the file, at
+// position limit, or after ENTRY_SCAN_MAX bytes without the entry's zero byte.
 EntryEnd read_entry(Program& p, std::uint8_t* coded, std::int32_t limit = INT32_MAX) {
     auto& dos = machine_of(p).dos();
     std::int32_t at = dos.position(store_of(p).rec_handle);
     int length = 0;
     coded[0] = 0;
-    for (; at >= 0 && at < limit; ++at) {
+    for (int scanned = 0; at >= 0 && at < limit && scanned < ENTRY_SCAN_MAX; ++at, ++scanned) {
         std::uint8_t byte = 0;
         if (dos.read(store_of(p).rec_handle, &byte, 1) != 1) break;
         if (byte == LIST_END) break;
@@ -63,6 +63,18 @@ ListPage read_list_page(Program& p, std::int32_t page_start) {
     return page;
 }
 
+std::vector<Text> read_list_entries(Program& p, std::uint32_t offset) {
+    std::vector<Text> entries;
+    std::int32_t start = static_cast<std::int32_t>(offset);
+    for (int pages = 0; pages < MAX_PAGES; ++pages) {
+        ListPage page = read_list_page(p, start);
+        entries.insert(entries.end(), page.text.begin(), page.text.begin() + page.count);
+        if (!page.has_next) break;
+        start = page.start[PAGE_LINES];
+    }
+    return entries;
+}
+
 void append_list_entry(Program& p, std::string_view text) {
     char entry[WORD_SIZE] = {};
     std::memcpy(entry, text.data(), std::min<std::size_t>(text.size(), WORD_MAX));
@@ -79,7 +91,7 @@ void copy_list_entries(Program& p, std::int32_t old_offset) {
     std::int32_t limit = dos.length(store_of(p).rec_handle);
     std::int32_t at = old_offset;
     std::uint8_t coded[WORD_SIZE];
-    for (;;) {
+    for (int copied = 0; copied < LIST_MAX_ENTRIES; ++copied) {
         dos.seek(store_of(p).rec_handle, at);
         EntryEnd end = read_entry(p, coded, limit);
         at = dos.position(store_of(p).rec_handle);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/store_state.h"
 
@@ -27,9 +28,13 @@ struct ListPage {
 };
 
 ListPage read_list_page(Program& p, std::int32_t page_start);
+// Every entry of the list at offset, decoded, page by page as far as the picker
+// reaches (MAX_PAGES pages).
+std::vector<Text> read_list_entries(Program& p, std::uint32_t offset);
 // Appends text (trailing spaces removed, coded) and its zero byte; .rec is open for appending.
 void append_list_entry(Program& p, std::string_view text);
-// Appends a copy of every entry of the list at old_offset; the end byte is not copied.
+// Appends a copy of every entry of the list at old_offset (at most LIST_MAX_ENTRIES);
+// the end byte is not copied.
 void copy_list_entries(Program& p, std::int32_t old_offset);
 // Removes the entry from start to next (the next entry's start) by moving the rest of
 // the list, its end byte included, down.

@@ -35,6 +35,13 @@ bool is_regular_file(int fd) {
     return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A file nobody may write has the read-only attribute: DOS refuses to open it for
+// writing, whoever asks.
+bool read_only_attribute(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 }  // namespace
 
 DosFiles::DosFiles(Pc& pc, std::string drive_root) : pc_(pc), map_(std::move(drive_root)) {}
@@ -89,7 +96,7 @@ FileHandle DosFiles::open(std::string_view path, OpenMode mode, bool text_mode) 
     }
     int fd = ::open(host->c_str(), flags);
     if (fd < 0) return INVALID_HANDLE;
-    if (!is_regular_file(fd)) {
+    if (!is_regular_file(fd) || (mode != OpenMode::read && read_only_attribute(fd))) {
         ::close(fd);
         return INVALID_HANDLE;
     }

@@ -19,4 +19,12 @@ cp -r "$dist/." "$root/d/dravimol/"
 DRAVIMOL_DRIVES="$root" "$program" </dev/null >"$root/out.txt" 2>&1
 code=$?
 [[ $code -eq 0 ]] || fail "delivered files: exit $code, output: $(cat "$root/out.txt")"
+# The settings file is there but cannot be read (as root, read it as nobody).
+chmod 000 "$root/d/dravimol/dravimol.ini"
+chmod 755 "$root"
+as_user=()
+[[ $(id -u) -eq 0 ]] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+out="$(DRAVIMOL_DRIVES="$root" "${as_user[@]}" "$program" </dev/null; echo "exit=$?")"
+expected="$(printf '\n Error: "dravimol.ini" file cannot be read!\n\nexit=1')"
+[[ "$out" == "$expected" ]] || fail "unreadable settings: got [$out]"
 echo "ok"

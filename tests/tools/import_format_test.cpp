@@ -108,6 +108,18 @@ TEST(DictionaryImage, OffsetsAreStorableAndFillersPadLargeFiles) {
     EXPECT_EQ(back.words[17].translations, std::vector<std::string>{"translation 1012 of the test"});
 }
 
+TEST(ImportTsv, EveryKindOfLineEndEndsALine) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        TempFolder folder;
+        folder.write("in.tsv", std::string("house\tcasa") + end + "mouse\tratón" + end + end + "zebra\tcebra");
+        dict_import::import_dictionary(tsv_options(folder, "in.tsv", "test"));
+        std::vector<std::string> heads;
+        for (const auto& word : read_dictionary(folder.path(), "test").words) heads.push_back(word.head);
+        EXPECT_EQ(heads, (std::vector<std::string>{"house", "mouse", "zebra"}));
+    }
+}
+
 TEST(ImportTsv, RefusesToReplaceAnExistingDictionaryUnlessForced) {
     TempFolder folder;
     folder.write("in.tsv", "a\tb\n");

@@ -6,6 +6,8 @@
 #include "dictionary_reader.h"
 #include "import/import_dictionary.h"
 #include "import/import_error.h"
+#include "import/source_files.h"
+#include "import/table_rules.h"
 #include "temp_folder.h"
 
 using namespace import_test;
@@ -194,3 +196,43 @@ TEST(ImportErrors, DamagedSourcesNameFileAndPlaceAndLeaveNoFiles) {
         EXPECT_EQ(folder.file_count(), before) << c.what;
     }
 }
+
+namespace {
+
+TEST(ImportErrors, AnArchiveThatExpandsPastWhatADictionaryHoldsIsRefused) {
+    TempFolder folder;
+    const std::string path = folder.write("big.dict.dz", gzip(std::string(3 << 20, 'a'))).string();
+    try {
+        dict_import::read_maybe_compressed(path, 1 << 20);
+        ADD_FAILURE() << "no error";
+    } catch (const dict_import::ImportError& e) {
+        EXPECT_NE(std::string(e.what()).find("big.dict.dz: expands to more than 1 MiB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(dict_import::read_maybe_compressed(path, 3 << 20).size(),
+              std::size_t{3} << 20);  // up to the cap it reads
+}
+
+TEST(ImportErrors, MalformedTableSourceLinesNameTheFileAndLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"no number", "abc\tx"},
+        {"number and letters", "1x\tx"},
+        {"number too large", "99999999999999999999\tx"},
+        {"no tab", "1 x"},
+        {"bad escape", "1\t\\xZZ"},
+        {"short escape", "1\ta\\x4"},
+        {"binary", std::string("\x01\x02\xFF\t\x00", 5)},
+    };
+    for (const auto& [what, line] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        const std::string path = folder.write("table.txt", "# a table\n" + line + "\n").string();
+        try {
+            dict_import::read_table_source(path);
+            ADD_FAILURE() << "no error";
+        } catch (const dict_import::ImportError& e) {
+            EXPECT_NE(std::string(e.what()).find(path + " line 2"), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace

@@ -1,8 +1,15 @@
 // The lookup, export and check commands of dravimol-dict, run in-process on small
 // dictionaries imported from tsv text in a temporary folder (--dir).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +17,7 @@
 #include "commands.h"
 #include "config/settings_file.h"
 #include "dictionary/dictionary_changes.h"
+#include "dictionary/dictionary_format.h"
 #include "dictionary_reader.h"
 #include "dictionary_session.h"
 #include "support/lock_holding_process.h"
@@ -320,6 +328,212 @@ TEST_F(DictCommands, CheckAndLookupNeedAnExistingDictionary) {
     EXPECT_EQ(check("nothing").code, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "nothing.ndx"));  // nothing created
     EXPECT_EQ(lookup("bad/name", "x").code, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The three data files and the table as they stand.
+struct FileSet {
+    std::string ndx, sfx, rec, sbs;
+    bool operator==(const FileSet&) const = default;
+};
+
+class SafeRepair : public DictCommands {
+protected:
+    FileSet files() const { return {file("test.ndx"), file("test.sfx"), file("test.rec"), file("test.sbs")}; }
+    // Words out of order: a damage the repair would mend.
+    void swap_first_and_fifth() const {
+        std::string ndx = file("test.ndx");
+        std::string first = ndx.substr(0, 11);
+        ndx.replace(0, 11, ndx.substr(44, 11));
+        ndx.replace(44, 11, first);
+        put("test.ndx", ndx);
+    }
+};
+
+TEST_F(SafeRepair, ReadCommandsLeaveDamagedFilesAsTheyStand) {
+    const std::vector<std::pair<const char*, std::function<void(std::string&)>>> damages = {
+        {"a record after the end record", [](std::string& ndx) { ndx = ndx.substr(11) + ndx.substr(0, 11); }},
+        {"a partial record", [](std::string& ndx) { ndx += "abc"; }},
+    };
+    make("test", WORDS);
+    const std::string sound = file("test.ndx");
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        std::string ndx = sound;
+        damage(ndx);
+        put("test.ndx", ndx);
+        const FileSet before = files();
+        lookup("test", "mouse");
+        lookup("test", "absent");
+        run(dravimol_dict::run_export, {"test"});
+        EXPECT_EQ(check("test").code, 1);
+        EXPECT_EQ(files(), before);
+    }
+}
+
+TEST_F(SafeRepair, ReadOnlyFilesAreReadAndNeverChanged) {
+    make("test", WORDS);
+    // A word after the end record: what opening the files for writing would mend.
+    const std::string ndx = file("test.ndx");
+    put("test.ndx", ndx.substr(11) + ndx.substr(0, 11));
+    const FileSet before = files();
+    for (const char* ext : {"ndx", "sfx", "rec", "sbs"})
+        std::filesystem::permissions(folder.path() / ("test." + std::string(ext)), std::filesystem::perms::owner_read);
+    EXPECT_EQ(lookup("test", "mouse").out, "ratón\n");
+    EXPECT_NE(run(dravimol_dict::run_export, {"test"}).out.find("zebra\tcebra\n"), std::string::npos);
+    EXPECT_EQ(check("test").code, 1);
+    Outcome repair = check("test", true);
+    EXPECT_EQ(repair.code, 1);
+    EXPECT_NE(repair.err.find("cannot write test.ndx (it is read-only); nothing was changed"), std::string::npos)
+        << repair.err;
+    EXPECT_EQ(files(), before);
+
+    for (const char* ext : {"ndx", "rec"})
+        std::filesystem::permissions(folder.path() / ("test." + std::string(ext)), std::filesystem::perms::owner_all);
+    repair = check("test", true);
+    EXPECT_NE(repair.err.find("cannot write test.sfx (it is read-only)"), std::string::npos) << repair.err;
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(SafeRepair, RepairChangesNothingWhenAFileOrTheTableIsUnusable) {
+    using std::filesystem::path;
+    const std::vector<std::pair<const char*, std::function<void(const path&)>>> cases = {
+        {"a FIFO for .rec",
+         [](const path& dir) {
+             std::filesystem::remove(dir / "test.rec");
+             ASSERT_EQ(mkfifo((dir / "test.rec").c_str(), 0644), 0);
+         }},
+        {"a folder for .sfx",
+         [](const path& dir) {
+             std::filesystem::remove(dir / "test.sfx");
+             std::filesystem::create_directory(dir / "test.sfx");
+         }},
+        {"a table with empty entries",
+         [](const path& dir) { std::ofstream(dir / "test.sbs", std::ios::binary) << std::string(255 * 2, '\n'); }},
+        {"a table cut short", [](const path& dir) { std::filesystem::resize_file(dir / "test.sbs", 100); }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        make("test", WORDS);
+        swap_first_and_fifth();
+        spoil(folder.path());
+        const std::string ndx = file("test.ndx");
+        EXPECT_EQ(check("test", true).code, 1);
+        EXPECT_EQ(file("test.ndx"), ndx);
+        for (const char* ext : {"rec", "sfx"})
+            std::filesystem::remove_all(folder.path() / ("test." + std::string(ext)));
+    }
+}
+
+std::ptrdiff_t lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+// A .rec whose end bytes are gone: every record points into one run of entries that
+// goes on to the end of the file.
+void runaway_lists(std::string& ndx, std::string& rec, int entries) {
+    rec = "*";
+    for (int i = 0; i < entries; ++i) rec += std::string("\x10\x11", 2) + '\0';
+    for (int n = 0; n + 1 < static_cast<int>(ndx.size() / 11); ++n) set_offset(ndx, n, 8, 1);
+}
+
+TEST_F(SafeRepair, ListsWithoutEndBytesStopAtTheMostAListHolds) {
+    make("test", WORDS);
+    std::string ndx = file("test.ndx"), rec;
+    runaway_lists(ndx, rec, 5000);
+    put("test.ndx", ndx);
+    put("test.rec", rec);
+    EXPECT_EQ(lines(lookup("test", "mouse").out), 50);
+    std::string exported = run(dravimol_dict::run_export, {"test"}).out;
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\t'), 5 * 50);
+    Outcome plain = check("test");
+    EXPECT_NE(plain.out.find("no end byte within the 50 entries a list holds"), std::string::npos) << plain.out;
+
+    EXPECT_EQ(check("test", true).code, 0);
+    EXPECT_LT(file("test.rec").size(), rec.size() + 5 * 50 * 3 + 5 * 256 + 2);
+    EXPECT_EQ(lines(lookup("test", "mouse").out), 50);
+
+    // No zero byte either: the run is no entry at all.
+    put("test.rec", "*" + std::string(1 << 20, '\x10'));
+    put("test.ndx", ndx);
+    EXPECT_EQ(lookup("test", "mouse").out, "");
+    EXPECT_NE(check("test").out.find("no end byte within"), std::string::npos);
+    EXPECT_EQ(check("test", true).code, 0);
+    EXPECT_EQ(lookup("test", "mouse").out, "");
+}
+
+TEST_F(SafeRepair, RepairNeverGrowsAFilePastTheReachOfItsOffsets) {
+    make("test", WORDS);
+    std::string ndx = file("test.ndx"), rec;
+    runaway_lists(ndx, rec, 60);  // every list runs on past 50 entries
+    rec.resize(dictionary::OFFSET_LIMIT - 200, '*');
+    put("test.ndx", ndx);
+    put("test.rec", rec);
+    Outcome repair = check("test", true);
+    EXPECT_EQ(repair.code, 1);
+    EXPECT_NE(repair.out.find("not copied: the file would grow past the 24-bit reach"), std::string::npos)
+        << repair.out;
+    EXPECT_LT(file("test.rec").size(), dictionary::OFFSET_LIMIT);
+}
+
+// Runs the repair in a child process that may not make a file longer than largest
+// bytes, as on a full disk; gives its exit code and what it printed.
+Outcome repair_on_a_full_disk(const dravimol_dict::Arguments& arguments, rlim_t largest) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return {-1, "", "no pipe"};
+    std::fflush(stdout);
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(pipe_ends[1], STDOUT_FILENO);
+        close(pipe_ends[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{largest, largest};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int code = dravimol_dict::run_check(arguments);
+        std::fflush(stdout);
+        _exit(code);
+    }
+    close(pipe_ends[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
+}
+
+TEST_F(SafeRepair, AFullDiskLeavesTheFilesAsTheyWere) {
+    make("test", WORDS);
+    std::string ndx = file("test.ndx"), rec = file("test.rec");
+    rec.resize(256, '*');  // a list at an unstorable offset: the repair copies it
+    rec += std::string("\x10\x11", 2) + '\0' + "*";
+    set_offset(ndx, 1, 8, 256);
+    put("test.ndx", ndx);
+    put("test.rec", rec);
+    const FileSet before = files();
+    Outcome full = repair_on_a_full_disk(arguments({"test", "--repair"}), rec.size());
+    EXPECT_EQ(full.code, 1);
+    EXPECT_NE(full.out.find("test: cannot write the repair (the disk may be full): nothing was changed"),
+              std::string::npos)
+        << full.out;
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(check("test", true).code, 0);  // with room, the same repair is made
+}
+
+TEST_F(SafeRepair, NumberOptionsAreCheckedAndExplained) {
+    TempFolder source;
+    const std::string tsv = source.write("source.tsv", "house\tcasa\n").string();
+    for (const char* value : {"abc", "5x", "", "-1", "99999999999"}) {
+        SCOPED_TRACE(value);
+        Outcome r =
+            run(dravimol_dict::run_import, {"--from", "tsv", tsv, "--name", "test", "--headwords-cut-at", value});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("--headwords-cut-at takes a number of characters"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "test.ndx"));
+    }
 }
 
 }  // namespace

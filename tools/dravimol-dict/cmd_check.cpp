@@ -57,7 +57,7 @@ int run_check(const Arguments& arguments) {
     if (names.size() != 1) return fail("check needs NAME [--repair] (see --help)");
     const std::string& name = names[0];
     DictionarySession session(arguments, name);
-    if (!session.open()) return fail(session.error());
+    if (!session.open(repair ? Access::read_write : Access::read_only)) return fail(session.error());
     Program& p = session.program();
     dictionary::StoreLock lock(p, repair ? dictionary::LockKind::exclusive : dictionary::LockKind::shared);
     if (!lock.held()) return session.busy();
@@ -72,7 +72,16 @@ int run_check(const Arguments& arguments) {
         std::printf("%s: %zu problems\n", name.c_str(), problems.size());
         return 1;
     }
+    // The order of the words and every rewritten tail rest on the table.
+    if (!table_problems(p).empty()) {
+        std::printf("%s: the substitution table is not usable: nothing was repaired\n", name.c_str());
+        return 1;
+    }
     dravimol_dict::RepairReport report = dravimol_dict::repair_dictionary(p);
+    if (!report.error.empty()) {
+        std::printf("%s: %s\n", name.c_str(), report.error.c_str());
+        return 1;
+    }
     for (const std::string& fix : report.fixes) std::printf("%s: repaired: %s\n", name.c_str(), fix.c_str());
     std::vector<std::string> left = all_problems(p);
     if (left.empty()) {

@@ -21,15 +21,9 @@ constexpr std::size_t FLUSH_AT = 1 << 16;
 
 // Appends a tab and each translation of the list at offset.
 void append_list(DictionarySession& session, std::uint32_t offset, std::string& line) {
-    std::int32_t start = static_cast<std::int32_t>(offset);
-    for (;;) {
-        dictionary::ListPage page = dictionary::read_list_page(session.program(), start);
-        for (int i = 0; i < page.count; ++i) {
-            line += '\t';
-            line += dict_import::escape_field(session.to_utf8(page.text[static_cast<std::size_t>(i)].data()));
-        }
-        if (!page.has_next) return;
-        start = page.start[dictionary::PAGE_LINES];
+    for (const dictionary::Text& text : dictionary::read_list_entries(session.program(), offset)) {
+        line += '\t';
+        line += dict_import::escape_field(session.to_utf8(text.data()));
     }
 }
 
@@ -38,7 +32,7 @@ void append_list(DictionarySession& session, std::uint32_t offset, std::string& 
 int run_export(const Arguments& arguments) {
     if (arguments.words.size() != 1) return fail("export needs NAME (see --help)");
     DictionarySession session(arguments, arguments.words[0]);
-    if (!session.open()) return fail(session.error());
+    if (!session.open(Access::read_only)) return fail(session.error());
     Program& p = session.program();
     dictionary::StoreLock lock(p, dictionary::LockKind::shared);  // the whole export is one look-up
     if (!lock.held()) return session.busy();

@@ -11,10 +11,13 @@
 #include "dictionary_folder.h"
 #include "import/import_dictionary.h"
 #include "import/import_error.h"
+#include "import/number_text.h"
 #include "settings_list.h"
 
 namespace dravimol_dict {
 namespace {
+
+constexpr std::uint32_t HEADWORD_CUT_LIMIT = 10000;  // far beyond any headword a source cuts
 
 std::string thousands(std::size_t n) {
     std::string digits = std::to_string(n);
@@ -92,7 +95,10 @@ int run_import(const Arguments& arguments) {
             } else if (w[i] == "--drop-cut-phrases") {
                 options.repairs.drop_cut_phrases = true;
             } else if (w[i] == "--headwords-cut-at") {
-                options.repairs.headwords_cut_at = std::stoul(value("--headwords-cut-at"));
+                std::string text = value("--headwords-cut-at");
+                auto cut = dict_import::parse_number(text, HEADWORD_CUT_LIMIT);
+                if (!cut) return fail("--headwords-cut-at takes a number of characters, not \"" + text + "\"");
+                options.repairs.headwords_cut_at = *cut;
             } else {
                 return fail("import: unknown argument \"" + w[i] + "\" (see --help)");
             }

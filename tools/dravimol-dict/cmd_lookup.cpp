@@ -20,17 +20,11 @@ namespace {
 constexpr int NEAREST_BEFORE = 2;  // headwords shown before the place of an absent word
 constexpr int NEAREST_AFTER = 3;   // and from its place on
 
-// Prints every translation of the list at offset, page by page.
+// Prints every translation of the list at offset, one a line.
 void print_list(DictionarySession& session, std::uint32_t offset, std::string& out) {
-    std::int32_t start = static_cast<std::int32_t>(offset);
-    for (;;) {
-        dictionary::ListPage page = dictionary::read_list_page(session.program(), start);
-        for (int i = 0; i < page.count; ++i) {
-            out += session.to_utf8(page.text[static_cast<std::size_t>(i)].data());
-            out += '\n';
-        }
-        if (!page.has_next) return;
-        start = page.start[dictionary::PAGE_LINES];
+    for (const dictionary::Text& text : dictionary::read_list_entries(session.program(), offset)) {
+        out += session.to_utf8(text.data());
+        out += '\n';
     }
 }
 
@@ -46,7 +40,7 @@ std::uint32_t list_of(Program& p, std::int32_t n) {
 int run_lookup(const Arguments& arguments) {
     if (arguments.words.size() != 2) return fail("lookup needs NAME WORD (see --help)");
     DictionarySession session(arguments, arguments.words[0]);
-    if (!session.open()) return fail(session.error());
+    if (!session.open(Access::read_only)) return fail(session.error());
     std::string word;
     if (!session.from_utf8(arguments.words[1], word)) return fail("lookup: the word is not valid UTF-8");
     word.resize(std::min<std::size_t>(word.size(), dictionary::WORD_MAX));

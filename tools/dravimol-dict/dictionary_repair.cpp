@@ -166,12 +166,12 @@ private:
         std::copy_n(coded.begin(), head, made.head.begin());
         made.tail_offset = {};
         if (coded.size() > head) {
-            if (!reserve(images_.sfx, dictionary::SFX_FILLER, made.tail_offset)) {
-                all_fixed = false;
-                return false;
-            }
+            std::size_t before = images_.sfx.bytes.size();
+            if (!reserve(images_.sfx, dictionary::SFX_FILLER, made.tail_offset))
+                return out_of_reach(images_.sfx, before);
             images_.sfx.bytes.append(coded, head);
             images_.sfx.bytes.push_back(0);
+            if (images_.sfx.bytes.size() >= dictionary::OFFSET_LIMIT) return out_of_reach(images_.sfx, before);
         }
         record = made;
         return true;
@@ -197,8 +197,9 @@ private:
 
     void write_list(IndexRecord& record, const Entries& entries, const std::string& fix) {
         Offset offset{};
+        std::size_t before = images_.rec.bytes.size();
         if (!reserve(images_.rec, dictionary::REC_FILLER, offset)) {
-            all_fixed = false;
+            out_of_reach(images_.rec, before);
             return;
         }
         for (const std::string& entry : entries) {
@@ -206,8 +207,21 @@ private:
             images_.rec.bytes.push_back(0);
         }
         images_.rec.bytes.push_back(LIST_END);
+        if (images_.rec.bytes.size() >= dictionary::OFFSET_LIMIT) {
+            out_of_reach(images_.rec, before);
+            return;
+        }
         record.list_offset = offset;
         ++counts[fix];
+    }
+
+    // A copy that would take the file past what an offset reaches is not made: the
+    // file is cut back to where it was and the record keeps its damage.
+    bool out_of_reach(FileImage& image, std::size_t before) {
+        image.bytes.resize(before);
+        all_fixed = false;
+        ++counts["not copied: the file would grow past the 24-bit reach of its offsets"];
+        return false;
     }
 
     // The text a record reads as in the stored set, for the order.
@@ -253,24 +267,73 @@ private:
     bool moved_zero_list_ = false;
 };
 
-// Writes the changed parts of a file back and opens it again for reading and writing.
-void write_back(Program& p, DictFile file, const FileImage& image, bool whole) {
+bool write_at(Program& p, DictFile file, const FileImage& image, std::size_t at, std::size_t count) {
+    if (count == 0) return true;
     auto& dos = p.pc.dos();
     pc::FileHandle handle = dictionary::handle_of(p, file);
-    auto write_at = [&](std::size_t at, std::size_t count) {
-        if (count == 0) return;
-        dos.seek(handle, static_cast<std::int32_t>(at));
-        dos.write(handle, image.bytes.data() + at, static_cast<std::int32_t>(count));
-    };
-    if (whole) {
-        write_at(0, image.bytes.size());
-        dos.set_length(handle, static_cast<std::int32_t>(image.bytes.size()));
-    } else {
-        if (image.first_byte_changed) write_at(0, 1);
-        if (image.bytes.size() > image.original_size)
-            write_at(image.original_size, image.bytes.size() - image.original_size);
-    }
+    auto length = static_cast<std::int32_t>(count);
+    return dos.seek(handle, static_cast<std::int32_t>(at)) == static_cast<std::int32_t>(at) &&
+           dos.write(handle, image.bytes.data() + at, length) == length;
+}
+
+// Cuts a file back to its length before the repair and opens it again.
+void restore_length(Program& p, DictFile file, const FileImage& image) {
+    p.pc.dos().set_length(dictionary::handle_of(p, file), static_cast<std::int32_t>(image.original_size));
     dictionary::reopen(p, file, pc::OpenMode::read_write);
+}
+
+// Appends what the repair added to a file; false (the file as it was) when the
+// disk did not take it.
+bool append_new_bytes(Program& p, DictFile file, const FileImage& image) {
+    std::size_t added = image.bytes.size() > image.original_size ? image.bytes.size() - image.original_size : 0;
+    bool written = write_at(p, file, image, image.original_size, added);
+    if (!written) restore_length(p, file, image);
+    return written;
+}
+
+// The records beyond the index's old length, written before a byte of the old
+// records is overwritten, so that a full disk shows while nothing has changed.
+bool grow_index(Program& p, const FileImage& ndx) {
+    std::size_t kept = std::min(ndx.bytes.size(), ndx.original_size);
+    bool written = write_at(p, DictFile::ndx, ndx, kept, ndx.bytes.size() - kept);
+    if (!written) restore_length(p, DictFile::ndx, ndx);
+    return written;
+}
+
+// Overwrites the old records in place and sets the index's new length.
+bool rewrite_index(Program& p, const FileImage& ndx) {
+    bool written =
+        write_at(p, DictFile::ndx, ndx, 0, std::min(ndx.bytes.size(), ndx.original_size)) &&
+        p.pc.dos().set_length(dictionary::handle_of(p, DictFile::ndx), static_cast<std::int32_t>(ndx.bytes.size()));
+    dictionary::reopen(p, DictFile::ndx, pc::OpenMode::read_write);
+    return written;
+}
+
+// Byte 0 of .sfx or .rec, where the repair changed it.
+bool write_first_byte(Program& p, DictFile file, const FileImage& image) {
+    return !image.first_byte_changed || write_at(p, file, image, 0, 1);
+}
+
+// The tails and lists first: the index then points only at what is written. The new
+// tails and lists only add to their files, so until the old records are overwritten
+// the dictionary reads as before, and a write that falls short until then takes
+// everything written away again. Overwriting needs no more room on the disk.
+bool write_repair(Program& p, const Images& images) {
+    if (!append_new_bytes(p, DictFile::sfx, images.sfx)) return false;
+    if (!append_new_bytes(p, DictFile::rec, images.rec)) {
+        restore_length(p, DictFile::sfx, images.sfx);
+        return false;
+    }
+    if (!grow_index(p, images.ndx)) {
+        restore_length(p, DictFile::sfx, images.sfx);
+        restore_length(p, DictFile::rec, images.rec);
+        return false;
+    }
+    bool written = rewrite_index(p, images.ndx) && write_first_byte(p, DictFile::sfx, images.sfx) &&
+                   write_first_byte(p, DictFile::rec, images.rec);
+    dictionary::reopen(p, DictFile::sfx, pc::OpenMode::read_write);
+    dictionary::reopen(p, DictFile::rec, pc::OpenMode::read_write);
+    return written;
 }
 
 }  // namespace
@@ -282,7 +345,7 @@ RepairReport repair_dictionary(Program& p) {
     if (!read_image(p, DictFile::ndx, images.ndx) || !read_image(p, DictFile::sfx, images.sfx) ||
         !read_image(p, DictFile::rec, images.rec)) {
         report.all_fixed = false;
-        report.fixes.push_back("the dictionary files are not open: nothing repaired");
+        report.error = "the dictionary files cannot be read whole: nothing was changed";
         return report;
     }
     Repairer repairer(p.store.subst_table, images);
@@ -290,10 +353,11 @@ RepairReport repair_dictionary(Program& p) {
     for (const auto& [fix, count] : repairer.counts) report.fixes.push_back(fix + ": " + std::to_string(count));
     report.all_fixed = repairer.all_fixed;
     if (repairer.counts.empty()) return report;
-    // The tails and lists first: the index then points only at what is written.
-    write_back(p, DictFile::sfx, images.sfx, false);
-    write_back(p, DictFile::rec, images.rec, false);
-    write_back(p, DictFile::ndx, images.ndx, true);
+    if (!write_repair(p, images)) {
+        report.all_fixed = false;
+        report.fixes.clear();
+        report.error = "cannot write the repair (the disk may be full): nothing was changed";
+    }
     return report;
 }
 

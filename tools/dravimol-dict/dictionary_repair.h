@@ -12,6 +12,7 @@ namespace dravimol_dict {
 struct RepairReport {
     std::vector<std::string> fixes;  // one line per kind of fix made, with its count
     bool all_fixed = true;           // false when something could not be fixed
+    std::string error;               // why nothing was changed, when nothing could be
 };
 
 RepairReport repair_dictionary(Program& p);

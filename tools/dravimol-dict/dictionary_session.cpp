@@ -39,7 +39,7 @@ DictionarySession::~DictionarySession() {
     if (opened_) dictionary::close_dictionary(*program_);
 }
 
-bool DictionarySession::open() {
+bool DictionarySession::open(Access access) {
     if (!error_.empty()) return false;
     machine_ = std::make_unique<pc::Pc>(std::string());
     machine_->dos().mount(DRIVE, folder_.string());
@@ -60,8 +60,31 @@ bool DictionarySession::open() {
         error_ = "cannot read " + name_ + ".sbs";
         return false;
     }
-    dictionary::open_dictionary(*program_);
+    // Opening for writing may already mend the index: every file must take writes first.
+    if (access == Access::read_write && !writable(base)) return false;
+    bool locked = access == Access::read_only ? dictionary::open_dictionary_read_only(*program_)
+                                              : dictionary::open_dictionary(*program_);
     opened_ = true;
+    if (!locked) return true;  // the command's own hold of the lock reports it busy
+    for (dictionary::DictFile file :
+         {dictionary::DictFile::ndx, dictionary::DictFile::sfx, dictionary::DictFile::rec}) {
+        if (dictionary::handle_of(*program_, file) != pc::INVALID_HANDLE) continue;
+        std::string path = dictionary::path_of(*program_, file);
+        error_ = "cannot read " + path.substr(path.rfind('\\') + 1);
+        return false;
+    }
+    return true;
+}
+
+bool DictionarySession::writable(const std::string& base) {
+    for (const char* extension : {"ndx", "sfx", "rec"}) {
+        pc::FileHandle handle = machine_->dos().open(base + "." + extension, pc::OpenMode::read_write);
+        if (handle == pc::INVALID_HANDLE) {
+            error_ = "cannot write " + name_ + "." + extension + " (it is read-only); nothing was changed";
+            return false;
+        }
+        machine_->dos().close(handle);
+    }
     return true;
 }
 

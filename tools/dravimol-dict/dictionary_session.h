@@ -16,6 +16,9 @@
 
 namespace dravimol_dict {
 
+// Read commands leave the files as they stand; only a change opens them for writing.
+enum class Access { read_only, read_write };
+
 class DictionarySession {
 public:
     // Finds dictionary name; nothing is opened yet. error() tells what is missing.
@@ -24,8 +27,9 @@ public:
     DictionarySession(const DictionarySession&) = delete;
     DictionarySession& operator=(const DictionarySession&) = delete;
 
-    // Loads the table and opens the files; false (with error()) when one is missing.
-    bool open();
+    // Loads the table and opens the files; false (with error()) when one is missing,
+    // cannot be read, or (read_write) is read-only.
+    bool open(Access access = Access::read_write);
     const std::string& error() const { return error_; }
 
     Program& program() { return *program_; }
@@ -37,6 +41,9 @@ public:
     bool from_utf8(std::string_view utf8, std::string& out);
 
 private:
+    // False (with error()) when one of the three files does not open for writing.
+    bool writable(const std::string& base);
+
     std::string name_;
     std::string error_;
     std::filesystem::path folder_;     // host folder of the dictionary files

@@ -23,7 +23,7 @@ std::string read_whole_file(const std::string& path) {
     return data;
 }
 
-std::string read_maybe_compressed(const std::string& path) {
+std::string read_maybe_compressed(const std::string& path, std::size_t expanded_max) {
     std::string raw = read_whole_file(path);
     if (raw.size() < 2 || static_cast<unsigned char>(raw[0]) != 0x1F || static_cast<unsigned char>(raw[1]) != 0x8B)
         return raw;
@@ -38,6 +38,11 @@ std::string read_maybe_compressed(const std::string& path) {
         stream.avail_out = sizeof buffer;
         int result = inflate(&stream, Z_NO_FLUSH);
         text.append(buffer, sizeof buffer - stream.avail_out);
+        if (text.size() > expanded_max) {
+            inflateEnd(&stream);
+            throw ImportError(path + ": expands to more than " + std::to_string(expanded_max >> 20) +
+                              " MiB of text, more than a dictionary can hold; nothing was imported");
+        }
         if (result == Z_STREAM_END) {
             if (stream.avail_in == 0) break;
             inflateReset(&stream);  // another gzip member follows
@@ -59,10 +64,14 @@ std::string read_maybe_compressed(const std::string& path) {
 std::string place(const std::string& path, std::size_t line) { return path + " line " + std::to_string(line); }
 
 std::string_view take_line(std::string_view& rest) {
-    std::size_t end = rest.find('\n');
+    std::size_t end = rest.find_first_of("\r\n");
     std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (end == std::string_view::npos) {
+        rest = {};
+        return line;
+    }
+    bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+    rest.remove_prefix(end + (crlf ? 2 : 1));
     return line;
 }
 

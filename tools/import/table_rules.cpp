@@ -3,6 +3,7 @@
 
 #include "import/code_page.h"
 #include "import/import_error.h"
+#include "import/number_text.h"
 #include "import/source_files.h"
 
 namespace dict_import {
@@ -38,12 +39,15 @@ TableEntries read_table_source(const std::string& path) {
         ++line_number;
         if (line.empty() || line[0] == '#') continue;
         std::size_t tab = line.find('\t');
-        if (tab == std::string::npos || std::stoi(line.substr(0, tab)) != next)
+        if (tab == std::string::npos || parse_number(std::string_view(line).substr(0, tab), 255) != next)
             throw ImportError(place(path, line_number) + ": expected \"" + std::to_string(next) + " TAB text\"");
         std::string text = line.substr(tab + 1), bytes;
         for (std::size_t i = 0; i < text.size();) {
-            if (text.compare(i, 2, "\\x") == 0 && i + 4 <= text.size()) {
-                bytes += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+            if (text.compare(i, 2, "\\x") == 0) {
+                std::optional<std::uint32_t> byte;
+                if (i + 4 <= text.size()) byte = parse_number(std::string_view(text).substr(i + 2, 2), 0xFF, 16);
+                if (!byte) throw ImportError(place(path, line_number) + ": \\x needs two hexadecimal digits");
+                bytes += static_cast<char>(*byte);
                 i += 4;
                 continue;
             }
