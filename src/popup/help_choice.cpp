@@ -2,6 +2,7 @@
 // a reference followed, pages turned, the viewer left.
 #include <array>
 
+#include "popup/dialog_keys.h"
 #include "popup/help_viewer.h"
 #include "popup/popup_state.h"
 #include "popup/window.h"
@@ -10,15 +11,6 @@
 
 namespace popup {
 namespace {
-
-using screen::KeyCode;
-
-constexpr KeyCode KEY_ESC = 0x011B;
-constexpr KeyCode KEY_ENTER = 0x1C0D;
-constexpr KeyCode KEY_UP = 0x4800;
-constexpr KeyCode KEY_DOWN = 0x5000;
-constexpr KeyCode KEY_PGUP = 0x4900;
-constexpr KeyCode KEY_PGDN = 0x5100;
 
 constexpr std::int16_t PAGING_HINT_ROW = 13;
 constexpr std::int16_t PAGING_HINT_COL = 32;

@@ -20,6 +20,10 @@ struct HelpViewer {
     HelpPage page;
 };
 
+constexpr int LIST_LINES = 5;        // lines of the list shown in the window
+constexpr int LINE_TEXT_SIZE = 77;   // a headword or translation with its terminator
+using LineText = std::array<char, LINE_TEXT_SIZE>;
+
 constexpr int RESULT_SIZE = 114;  // the text the pump types back, with its terminator
 
 // What a pop-up hands over to the typing pump, and the pump's own counters. Counters
@@ -54,10 +58,16 @@ struct Popup {
     std::int16_t win_row = 0;
     std::int16_t win_col = 0;
     HelpViewer help;
+    // The texts of the list lines the index browser or the translation picker shows
+    // now; empty for a line that shows nothing.
+    std::array<LineText, LIST_LINES> line_texts{};
 
     // A translation dialog or the setup screen is open: the pump's text-mode steps wait.
     std::uint8_t dialog_busy = 0;
     std::uint8_t setup_busy = 0;
+    // Space typed in the application fired the automatic mode: set by the hot-key
+    // matcher, read by the index browser, cleared by the translation dialog.
+    std::uint8_t auto_request = 0;
 
     Pump pump;
 };

@@ -1,0 +1,86 @@
+// The list lines, the prompt row's notices and the viewers opened over the window.
+#include "popup/list_screen.h"
+
+#include <cstring>
+
+#include "popup/dialog_messages.h"
+#include "popup/help_viewer.h"
+#include "popup/window.h"
+#include "program/program.h"
+
+namespace popup {
+namespace {
+
+constexpr std::int16_t LABEL_COL = 1;
+constexpr std::int16_t LINE_LAST_COL = 78;
+
+constexpr const char* LINE_LABELS[LIST_LINES] = {"1-", "2-", "3-", "4-", "5-"};
+
+std::int16_t list_row(int line) { return static_cast<std::int16_t>(FIRST_LIST_ROW + line); }
+
+std::int16_t notice_message(Notice notice) {
+    switch (notice) {
+        case Notice::bad_key: return MSG_BAD_KEY;
+        case Notice::busy: return MSG_STORE_BUSY;
+        case Notice::not_found: return MSG_NOT_FOUND;
+        case Notice::choose: break;
+    }
+    return MSG_CHOOSE;
+}
+
+}  // namespace
+
+void show_notice(Program& p, Notice notice) {
+    clear_prompt_row(p);
+    window_message(p, notice_message(notice), PROMPT_ROW, CENTRE_COL);
+}
+
+void show_busy_and_wait(Program& p) {
+    show_notice(p, Notice::busy);
+    screen::read_key(p);
+    clear_prompt_row(p);
+}
+
+void show_line_labels(Program& p) {
+    for (int line = 0; line < LIST_LINES; ++line) window_text(p, LINE_LABELS[line], list_row(line), LABEL_COL);
+}
+
+void empty_line_texts(Program& p) {
+    for (LineText& text : p.popup.line_texts) text.fill(0);
+}
+
+void show_line(Program& p, int line, const char* text) {
+    LineText& kept = p.popup.line_texts[static_cast<std::size_t>(line)];
+    kept.fill(0);
+    std::strncpy(kept.data(), text, kept.size() - 1);
+    window_text(p, kept.data(), list_row(line), TEXT_COL);
+}
+
+dictionary::Text line_text(const Program& p, int line) {
+    dictionary::Text text{};
+    std::memcpy(text.data(), p.popup.line_texts[static_cast<std::size_t>(line)].data(), text.size() - 1);
+    return text;
+}
+
+void paint_line(Program& p, int line, std::int16_t attr) {
+    window_attr(p, attr, list_row(line), TEXT_COL, list_row(line), LINE_LAST_COL);
+}
+
+void move_highlight(Program& p, int from, int to) {
+    paint_line(p, from, p.screen.text_attr);
+    paint_line(p, to, p.screen.bar_attr);
+}
+
+bool is_viewer_key(KeyCode key) { return key == KEY_F1 || key == KEY_F2; }
+
+void show_viewer(Program& p, KeyCode key) {
+    bool help = key == KEY_F1;
+    clear_window(p);
+    if (help) draw_help_frame(p);
+    else draw_grammar_frame(p);
+    help_viewer(p, 1, help ? p.config.files.hlp_path : p.config.files.grammar_path);
+    clear_window(p);
+    draw_main_window(p);
+}
+
+}  // namespace popup

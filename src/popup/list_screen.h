@@ -1,0 +1,45 @@
+// The parts of the window that the index browser and the translation picker share:
+// the list lines with their labels and highlight, the prompt row's notices, and the
+// help and grammar viewers opened over the window.
+#pragma once
+
+#include <cstdint>
+
+#include "dictionary/translation_lists.h"
+#include "popup/dialog_keys.h"
+
+struct Program;
+
+namespace popup {
+
+// What the prompt row says at the next display.
+enum class Notice {
+    choose,     // waiting for a key
+    bad_key,    // the last key had no meaning
+    busy,       // another program kept the dictionary's lock: nothing was read or changed
+    not_found,  // the first display of a word that is not a headword
+};
+
+void show_notice(Program& p, Notice notice);
+// Says on the prompt row that the dictionary is busy and waits for a key, for a
+// dialog that has no display of its own to come back to.
+void show_busy_and_wait(Program& p);
+
+// The labels "1-" to "5-" in front of the list lines.
+void show_line_labels(Program& p);
+// Empties the list lines' texts.
+void empty_line_texts(Program& p);
+// Writes text on list line (0 to 4) and keeps it as the line's text.
+void show_line(Program& p, int line, const char* text);
+// The text of list line (0 to 4), as a dialog returns it.
+dictionary::Text line_text(const Program& p, int line);
+// Gives list line (0 to 4) the attribute over columns 3 to 78.
+void paint_line(Program& p, int line, std::int16_t attr);
+// Moves the highlight from one list line to another.
+void move_highlight(Program& p, int from, int to);
+
+// F1 the help viewer, F2 the grammar viewer; the main window is drawn again after it.
+bool is_viewer_key(KeyCode key);
+void show_viewer(Program& p, KeyCode key);
+
+}  // namespace popup
