@@ -40,8 +40,9 @@ bool choose_headword(Program& p, WordBuffer& word) {
 bool enter_headword(Program& p, WordBuffer& word) {
     for (;;) {
         window_message(p, MSG_TYPE_WORD, PROMPT_ROW, CENTRE_COL);
-        std::int16_t key = screen::edit_line(p, word.data(), screen::screen_of(p).text_attr, popup_of(p).win_row + WORD_ROW,
-                                             popup_of(p).win_col + TEXT_COL, dictionary::WORD_MAX);
+        std::int16_t key =
+            screen::edit_line(p, word.data(), screen::screen_of(p).text_attr, popup_of(p).win_row + WORD_ROW,
+                              popup_of(p).win_col + TEXT_COL, dictionary::WORD_MAX);
         config::trim_blanks(word.data());
         clear_prompt_row(p);
         if (key == screen::EDIT_F1) {

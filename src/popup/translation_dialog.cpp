@@ -27,7 +27,7 @@ constexpr std::int16_t RUSSIAN = 4;  // language_id of the Russian dictionary
 
 // One dialog's own state, from the captured word to the result.
 struct Dialog {
-    WordBuffer word{};           // the captured word, then the typed word, then the headword
+    WordBuffer word{};             // the captured word, then the typed word, then the headword
     PunctBuffer trailing_punct{};  // the punctuation between the word and the cursor
     std::int16_t start_col = 0;
     bool automatic = false;  // started by the automatic trigger in automatic mode
@@ -47,7 +47,8 @@ void check_font(Program& p) {
     std::int16_t height = screen::get_font_height(p);
     if (height == popup_of(p).last_char_height && !(config::config_of(p).dict_mode && russian)) return;
     popup_of(p).last_char_height = height;
-    screen::load_font(p, russian ? screen::FONT_CHARACTERS : screen::FONT_ROM, config::config_of(p).files.font_path.data());
+    screen::load_font(p, russian ? screen::FONT_CHARACTERS : screen::FONT_ROM,
+                      config::config_of(p).files.font_path.data());
 }
 
 void save_application_screen(Program& p) {
@@ -135,7 +136,8 @@ void make_result(Program& p, Dialog& d) {
 // Puts the application's screen and cursor back and arms the pump.
 void hand_over(Program& p, const Dialog& d) {
     Pump& pump = popup_of(p).pump;
-    if (config::config_of(p).text_mode && d.capital_first && d.result_length != 0) capitalise_first(pump.result_text.data());
+    if (config::config_of(p).text_mode && d.capital_first && d.result_length != 0)
+        capitalise_first(pump.result_text.data());
     if (!(config::config_of(p).auto_mode && d.known)) screen::restore_screen(p);
     screen::set_cursor(p, d.cursor_row, d.cursor_col, 0);
     popup_of(p).auto_request = 0;

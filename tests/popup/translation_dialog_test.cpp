@@ -24,10 +24,8 @@ namespace {
 using dialog_test::Entries;
 using Keys = std::vector<std::string>;
 
-const Entries WORDS = {{"cat", {"gato"}},
-                       {"dog", {"perro"}},
-                       {"house", {"casa (f)", "hogar", "(la) vivienda"}},
-                       {"owl", {"buho"}}};
+const Entries WORDS = {
+    {"cat", {"gato"}}, {"dog", {"perro"}}, {"house", {"casa (f)", "hogar", "(la) vivienda"}}, {"owl", {"buho"}}};
 
 std::string named_after_itself(const testing::TestParamInfo<std::string>& param_info) { return param_info.param; }
 
