@@ -68,6 +68,9 @@ struct Popup {
     // Space typed in the application fired the automatic mode: set by the hot-key
     // matcher, read by the index browser, cleared by the translation dialog.
     std::uint8_t auto_request = 0;
+    // Character height in scan lines at the last translation dialog's font check; 0
+    // after start-up, so that the first dialog checks the font again.
+    std::int16_t last_char_height = 0;
 
     Pump pump;
 };

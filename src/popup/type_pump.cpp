@@ -105,4 +105,12 @@ void type_pump(Program& p) {
     }
 }
 
+bool pump_idle(const Program& p) {
+    const Pump& pump = popup_of(p).pump;
+    const bool erasing = pump.erase_pending != 0 && (pump.erase_left != 0 || pump.erase_right != 0);
+    const bool typing = pump.type_pending != 0 && pump.type_count != 0;
+    const bool walking = in_text_mode(p) && (pump.skip_count != 0 || pump.walk_pending != 0);
+    return !erasing && !typing && !walking;
+}
+
 }  // namespace popup

@@ -12,4 +12,8 @@ namespace popup {
 // One timer tick of the pump: the first of walk, erase, typing and idle that applies.
 void type_pump(Program& p);
 
+// True when the pump has no keystroke left to store: no erase or typing under way
+// and, in text mode, no Right arrow or walk step due.
+bool pump_idle(const Program& p);
+
 }  // namespace popup

@@ -4,6 +4,8 @@
 #include "config/dictionary_selection.h"
 #include "config/install_directory.h"
 #include "config/settings_file.h"
+#include "dictionary/dictionary_files.h"
+#include "dictionary/word_coding.h"
 #include "program/program.h"
 
 namespace resident {
@@ -15,6 +17,11 @@ void start_up(Program& program) {
     config::ListEntry active = config::read_settings(program);
     config::trim_blanks(active.data());
     config::select_dictionary(program, active.data());
+    // The first translation dialog checks the font again.
+    program.popup.last_char_height = 0;
+    // The active dictionary: its table, then its three files, open from here on.
+    dictionary::load_subst_table(program);
+    dictionary::open_dictionary(program);
 }
 
 }  // namespace resident

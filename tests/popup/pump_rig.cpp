@@ -12,14 +12,16 @@ namespace {
 constexpr pc::FarPtr TIMER_HOOK{0x2000, 0x0100};
 }  // namespace
 
-PumpRig::PumpRig() {
+void hook_pump_on_timer(rig::Rig& rig) {
     const pc::FarPtr old_timer = rig.pc.get_vector(0x08);
-    rig.pc.place_code(TIMER_HOOK, [this, old_timer](pc::Pc& machine, pc::Registers& regs) {
+    rig.pc.place_code(TIMER_HOOK, [&rig, old_timer](pc::Pc& machine, pc::Registers& regs) {
         machine.call_far(old_timer, regs);
-        popup::type_pump(program);
+        popup::type_pump(rig.program);
     });
     rig.pc.set_vector(0x08, TIMER_HOOK);
 }
+
+PumpRig::PumpRig() { hook_pump_on_timer(rig); }
 
 void PumpRig::tick(int count) {
     for (int i = 0; i < count; ++i) {

@@ -11,6 +11,9 @@
 
 namespace popup_test {
 
+// Puts the typing pump on the rig's timer interrupt, after the BIOS's own handler.
+void hook_pump_on_timer(rig::Rig& rig);
+
 class PumpRig {
 public:
     PumpRig();

@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(RigRunOnTheDistribution, StartsTheProgramThenTheEditor) {
-    ASSERT_EQ(run("popup\ntype the house\napp\n"), 0) << err;
+    ASSERT_EQ(run("popup\nkey Esc\ntype the house\napp\n"), 0) << err;
     EXPECT_EQ(out, "the house\n--\n");
 }
 
