@@ -118,6 +118,7 @@ ChangeResult add_word(Program& p, std::string_view word, std::span<const std::st
     recover_index(p);
     Text text = trimmed_text(word);
     if (text[0] == 0) return ChangeResult::empty_word;
+    if (translations.size() > static_cast<std::size_t>(LIST_MAX_ENTRIES)) return ChangeResult::list_full;
     std::int32_t count = record_count(p);
     if (count <= 0) return ChangeResult::no_index;
     std::int16_t found = 0;
@@ -146,6 +147,9 @@ ChangeResult add_translations(Program& p, const WordRef& word, std::span<const s
 
     read_index_record(p, pos, store_of(p).record_buf);
     Offset old_list = store_of(p).record_buf.list_offset;
+    // Every reader stops after LIST_MAX_ENTRIES entries: a longer list would hide some.
+    std::size_t held = read_list_entries(p, read_offset(old_list)).size();
+    if (held + translations.size() > static_cast<std::size_t>(LIST_MAX_ENTRIES)) return ChangeResult::list_full;
     write_list(p, &old_list, translations);
     write_record(p, pos);
     return ChangeResult::done;

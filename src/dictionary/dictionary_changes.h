@@ -22,6 +22,7 @@ enum class ChangeResult {
     no_index,      // the index holds no records, not even its end record; nothing written
     word_gone,     // the word or translation is no longer in the dictionary as the caller saw it
     empty_word,    // the word's text (a new word's, or an edited word's new one) is empty; nothing written
+    list_full,     // the word's list would hold more than LIST_MAX_ENTRIES translations; nothing written
 };
 
 // A word as a dialog saw it: its position and its record's bytes. A change finds the

@@ -10,6 +10,7 @@ namespace popup {
 constexpr std::int16_t MSG_NOT_FOUND = 2;
 constexpr std::int16_t MSG_CHOOSE = 8;
 constexpr std::int16_t MSG_STORE_BUSY = 14;
+constexpr std::int16_t MSG_LIST_FULL = 9;
 constexpr std::int16_t MSG_UPDATING = 15;
 constexpr std::int16_t MSG_CONFIRM = 17;
 constexpr std::int16_t MSG_HOW_MANY = 18;

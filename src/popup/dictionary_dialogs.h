@@ -27,9 +27,13 @@ constexpr std::int16_t MAX_NEW_TRANSLATIONS = 40;
 
 // How a dialog that may change the dictionary ended.
 enum class StoreReply {
-    done,  // written, or left alone as the person chose
-    busy,  // another program kept the dictionary's lock; nothing was written
+    done,       // written, or left alone as the person chose
+    busy,       // another program kept the dictionary's lock; nothing was written
+    list_full,  // the word would have more translations than a list holds; nothing was written
 };
+
+// The reply for what the store answered to a change.
+StoreReply reply_of(dictionary::ChangeResult result);
 
 // Looks the word up (trailing spaces removed): a headword opens the picker, any other
 // word the addition. result (at least WORD_SIZE bytes) receives the chosen

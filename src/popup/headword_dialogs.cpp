@@ -17,10 +17,6 @@ namespace {
 constexpr std::int16_t LINE_LAST_COL = 78;
 constexpr std::int16_t WORD_WIDTH = dictionary::WORD_MAX;
 
-StoreReply reply_of(dictionary::ChangeResult result) {
-    return result == dictionary::ChangeResult::busy ? StoreReply::busy : StoreReply::done;
-}
-
 // Asks the confirming key on the prompt row.
 KeyCode ask(Program& p, std::int16_t message) {
     clear_prompt_row(p);
@@ -29,6 +25,14 @@ KeyCode ask(Program& p, std::int16_t message) {
 }
 
 }  // namespace
+
+StoreReply reply_of(dictionary::ChangeResult result) {
+    switch (result) {
+        case dictionary::ChangeResult::busy: return StoreReply::busy;
+        case dictionary::ChangeResult::list_full: return StoreReply::list_full;
+        default: return StoreReply::done;
+    }
+}
 
 void lookup_word(Program& p, const char* word, char* result) {
     char text[dictionary::WORD_SIZE] = {};
@@ -43,10 +47,8 @@ void lookup_word(Program& p, const char* word, char* result) {
             std::memcpy(result, chosen.data(), chosen.size());
             return;
         }
-        case dictionary::Lookup::absent:
-            if (popup::add_word(p, text, nullptr) == StoreReply::busy) show_busy_and_wait(p);
-            return;
-        case dictionary::Lookup::busy: show_busy_and_wait(p); return;
+        case dictionary::Lookup::absent: show_reply_and_wait(p, popup::add_word(p, text, nullptr)); return;
+        case dictionary::Lookup::busy: show_reply_and_wait(p, StoreReply::busy); return;
     }
 }
 

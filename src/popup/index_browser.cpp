@@ -136,7 +136,7 @@ void add_shown_word(Program& p, Browser& s) {
         s.notice = Notice::busy;
         return;
     }
-    if (!s.found && popup::add_word(p, text, nullptr) == StoreReply::busy) s.notice = Notice::busy;
+    if (!s.found) s.notice = notice_after(popup::add_word(p, text, nullptr), s.notice);
 }
 
 // F4 in dictionary mode: corrects the highlighted headword, found again first.

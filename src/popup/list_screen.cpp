@@ -25,6 +25,7 @@ std::int16_t notice_message(Notice notice) {
         case Notice::bad_key: return MSG_BAD_KEY;
         case Notice::busy: return MSG_STORE_BUSY;
         case Notice::not_found: return MSG_NOT_FOUND;
+        case Notice::list_full: return MSG_LIST_FULL;
         case Notice::choose: break;
     }
     return MSG_CHOOSE;
@@ -37,8 +38,18 @@ void show_notice(Program& p, Notice notice) {
     window_message(p, notice_message(notice), PROMPT_ROW, CENTRE_COL);
 }
 
-void show_busy_and_wait(Program& p) {
-    show_notice(p, Notice::busy);
+Notice notice_after(StoreReply reply, Notice keep) {
+    switch (reply) {
+        case StoreReply::busy: return Notice::busy;
+        case StoreReply::list_full: return Notice::list_full;
+        case StoreReply::done: break;
+    }
+    return keep;
+}
+
+void show_reply_and_wait(Program& p, StoreReply reply) {
+    if (reply == StoreReply::done) return;
+    show_notice(p, notice_after(reply, Notice::choose));
     screen::read_key(p);
     clear_prompt_row(p);
 }

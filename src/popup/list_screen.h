@@ -7,6 +7,7 @@
 
 #include "dictionary/translation_lists.h"
 #include "popup/dialog_keys.h"
+#include "popup/dictionary_dialogs.h"
 
 struct Program;
 
@@ -18,12 +19,17 @@ enum class Notice {
     bad_key,    // the last key had no meaning
     busy,       // another program kept the dictionary's lock: nothing was read or changed
     not_found,  // the first display of a word that is not a headword
+    list_full,  // an addition was refused: the word's list holds all it can
 };
 
+// What the prompt row says after a change the store answered with reply; keep when
+// the change was done.
+Notice notice_after(StoreReply reply, Notice keep);
+
 void show_notice(Program& p, Notice notice);
-// Says on the prompt row that the dictionary is busy and waits for a key, for a
-// dialog that has no display of its own to come back to.
-void show_busy_and_wait(Program& p);
+// Says on the prompt row why a change was not made (busy, list full) and waits for a
+// key, for a dialog that has no display of its own to come back to; nothing when done.
+void show_reply_and_wait(Program& p, StoreReply reply);
 
 // The labels "1-" to "5-" in front of the list lines.
 void show_line_labels(Program& p);

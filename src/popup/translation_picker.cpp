@@ -106,7 +106,7 @@ void delete_highlighted(Program& p, Picker& s) {
 
 void add_translations(Program& p, Picker& s) {
     s.page = 1;
-    if (popup::add_word(p, s.text, &s.word) == StoreReply::busy) s.notice = Notice::busy;
+    s.notice = notice_after(popup::add_word(p, s.text, &s.word), s.notice);
     window_message(p, MSG_VIEWERS_HINT, LOWER_HINT_ROW, SECOND_HINT_COL);
     window_message(p, MSG_CHOOSE_HINT, UPPER_HINT_ROW, HINT_COL);
     window_message(p, MSG_QUIT_HINT, LOWER_HINT_ROW, HINT_COL);

@@ -129,7 +129,7 @@ StoreReply add_word(Program& p, const char* word, const WordRef* existing) {
         if (answer.count <= MAX_NEW_TRANSLATIONS) {
             std::vector<std::string> translations;
             if (!answer.escaped) translations = ask_translations(p, answer.count);
-            if (write_word(p, word, existing, translations) == dictionary::ChangeResult::busy) reply = StoreReply::busy;
+            reply = reply_of(write_word(p, word, existing, translations));
         }
     }
     clear_prompt_row(p);

@@ -174,3 +174,18 @@ TEST(DictionaryChanges, AnIndexWithoutRecordsRefusesAdditions) {
     d::close_dictionary(dict.p);  // no dictionary open: no lock to wait for, and nothing to add to
     EXPECT_EQ(d::add_word(dict.p, "cat", Texts{}), d::ChangeResult::no_index);
 }
+
+TEST(DictionaryChanges, AListNeverGrowsPastWhatEveryReaderReads) {
+    Dict dict;
+    std::vector<std::string> held;
+    for (int n = 1; n <= 48; ++n) held.push_back("t" + std::to_string(n));
+    dictionary_test::build_dictionary(dict, {{"cat", held}});
+    const std::string ndx = dict.file("ndx"), rec = dict.file("rec");
+    EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"a", "b", "c"}), d::ChangeResult::list_full);
+    std::vector<std::string_view> fifty_one(51, "x");
+    EXPECT_EQ(d::add_word(dict.p, "dog", fifty_one), d::ChangeResult::list_full);
+    EXPECT_EQ(dict.file("ndx"), ndx);
+    EXPECT_EQ(dict.file("rec"), rec);
+    EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"a", "b"}), d::ChangeResult::done);
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p).front().translations.size(), 50u);
+}

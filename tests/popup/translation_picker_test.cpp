@@ -167,4 +167,13 @@ TEST(PickTranslation, F3AddsTranslationsAfterTheOldOnes) {
     EXPECT_EQ(d.dictionary(), (Entries{{"cat", {"gato", "felino", "minino"}}, {"dog", {"perro"}}}));
 }
 
+TEST(PickTranslation, F3OnAFullListSaysSoAndAddsNothing) {
+    DialogRig d(Entries{{"cat", numbered("t", 49)}});
+    d.start_lookup("cat");
+    d.press({"F3", "F10", "=2", "Enter", "=felino", "Enter", "=minino", "Enter"});
+    EXPECT_EQ(d.prompt(), "LISTFULL");
+    d.press({"Esc"});
+    EXPECT_EQ(d.dictionary(), (Entries{{"cat", numbered("t", 49)}}));
+}
+
 }  // namespace
