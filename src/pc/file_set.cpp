@@ -80,6 +80,12 @@ bool process_gone(int pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
+bool read_only_file(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 std::optional<int> stop_step() {
     const char* step = std::getenv("DRAVIMOL_STOP_AT_STEP");
     if (!step || !*step) return std::nullopt;

@@ -38,6 +38,11 @@ bool finish_replacement(const std::string& marker_path);
 // names begin with prefix (letter case aside) in folder.
 void remove_leftovers(const std::string& folder, std::string_view prefix);
 
+// An existing file at path that this user may not write: nobody may (no write
+// permission bits, the DOS read-only attribute) or this user may not. A rename over
+// it would replace it all the same, so writers ask first.
+bool read_only_file(const std::string& path);
+
 // Test hook: the step of replace_files after which the run kills itself, from
 // $DRAVIMOL_STOP_AT_STEP (1 marker written, 2.. after each rename, then marker gone).
 std::optional<int> stop_step();

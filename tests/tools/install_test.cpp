@@ -1,12 +1,59 @@
 // install copies the delivered files but never replaces the user's settings, hot
-// keys or dictionaries unless forced.
+// keys or dictionaries unless forced; forced, it replaces a dictionary's files as
+// one set under its lock, and changes nothing over a read-only file.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "commands.h"
 #include "dictionary_reader.h"
 #include "install_files.h"
+#include "pc/file_set.h"
+#include "support/lock_holding_process.h"
 #include "temp_folder.h"
 
 using namespace import_test;
+
+namespace {
+
+const char* const ENGSPA[] = {"engspa.ndx", "engspa.sfx", "engspa.rec", "engspa.sbs"};
+
+// Every file of a folder with its contents.
+std::map<std::string, std::string> contents(const TempFolder& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        found[entry.path().filename().string()] = slurp(entry.path());
+    return found;
+}
+
+// A delivered folder and an installed one whose engspa is the user's old one.
+struct Installed {
+    TempFolder dist, target;
+    Installed() {
+        for (const char* name : ENGSPA) {
+            dist.write(name, std::string("new ") + name);
+            target.write(name, std::string("old ") + name);
+        }
+        dist.write("dravimol.msg", "new messages");
+        target.write("dravimol.msg", "old messages");
+    }
+    // What each engspa file of the target starts with: "new" or "old" for a whole set.
+    std::string engspa_state() const {
+        std::string first = slurp(target.path() / ENGSPA[0]).substr(0, 3);
+        for (const char* name : ENGSPA)
+            if (slurp(target.path() / name).substr(0, 3) != first) return "mixed";
+        return first;
+    }
+};
+
+}  // namespace
 
 TEST(Install, KeepsTheUsersFilesUnlessForced) {
     TempFolder dist, target;
@@ -30,5 +77,67 @@ TEST(Install, KeepsTheUsersFilesUnlessForced) {
     dravimol_dict::install_files(dist.str(), target.str(), true);
     EXPECT_EQ(slurp(target.path() / "DRAVIMOL.INI"), "new dravimol.ini");
     EXPECT_EQ(slurp(target.path() / "ENGSPA.NDX"), "new engspa.ndx");
-    EXPECT_EQ(target.file_count(), 9);  // replaced under the user's names, nothing left over
+    EXPECT_EQ(target.file_count(), 11);  // under the user's names, with engspa.lck and daneng.lck; nothing left over
+}
+
+TEST(Install, ForcedReplacesADictionaryAsOneSetWhereverItIsKilled) {
+    // 0 before the rename marker: the old set; from 1 on the next open completes it.
+    const std::pair<const char*, const char*> cases[] = {{"0", "old"}, {"1", "new"}, {"3", "new"}, {"5", "new"}};
+    for (const auto& [step, after] : cases) {
+        SCOPED_TRACE(std::string("killed after step ") + step);
+        Installed installed;
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("DRAVIMOL_STOP_AT_STEP", step, 1);
+            dravimol_dict::install_files(installed.dist.str(), installed.target.str(), true);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        pc::finish_replacement((installed.target.path() / "engspa.rpl").string());
+        EXPECT_EQ(installed.engspa_state(), after);
+    }
+}
+
+TEST(Install, ForcedWaitsABoundedTimeForADictionarysLockAndNamesItsHolder) {
+    Installed installed;
+    installed.target.write("engspa.lck", "");
+    const auto before = contents(installed.target);
+    rig::LockHoldingProcess other((installed.target.path() / "engspa.lck").string(), LOCK_SH);  // a long look-up
+
+    dravimol_dict::Arguments a;
+    a.words = {"--force", "--from", installed.dist.str()};
+    a.dir = installed.target.str();
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    int code = dravimol_dict::run_install(a);
+    std::fflush(stdout);
+    testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, dravimol_dict::EXIT_BUSY);
+    EXPECT_NE(err.find("engspa"), std::string::npos) << err;
+    EXPECT_NE(err.find("process " + std::to_string(other.pid())), std::string::npos) << err;
+    EXPECT_EQ(contents(installed.target), before);  // no temporary file left either
+
+    other.let_go();
+    dravimol_dict::install_files(installed.dist.str(), installed.target.str(), true);
+    EXPECT_EQ(installed.engspa_state(), "new");
+}
+
+TEST(Install, OverAReadOnlyFileNamesItAndChangesNothing) {
+    for (const char* read_only : {"engspa.rec", "dravimol.msg"}) {
+        SCOPED_TRACE(read_only);
+        Installed installed;
+        std::filesystem::permissions(installed.target.path() / read_only, std::filesystem::perms::owner_read);
+        const auto before = contents(installed.target);
+        try {
+            dravimol_dict::install_files(installed.dist.str(), installed.target.str(), true);
+            ADD_FAILURE() << "installed over a read-only file";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(read_only) + ": it is read-only"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(contents(installed.target), before);
+    }
 }

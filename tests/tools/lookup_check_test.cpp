@@ -428,6 +428,30 @@ TEST_F(SafeRepair, RepairChangesNothingWhenAFileOrTheTableIsUnusable) {
     }
 }
 
+TEST_F(SafeRepair, AFileThatIsNotRegularIsNamedAndNotCalledMissing) {
+    using std::filesystem::path;
+    struct Case {
+        const char* ext;
+        bool fifo;  // else a folder
+    };
+    for (const Case& c : {Case{"rec", true}, Case{"sbs", true}, Case{"sfx", false}}) {
+        SCOPED_TRACE(std::string(c.fifo ? "a FIFO" : "a folder") + " for ." + c.ext);
+        make("test", WORDS);
+        const path spoilt = folder.path() / ("test." + std::string(c.ext));
+        std::filesystem::remove(spoilt);
+        if (c.fifo) ASSERT_EQ(mkfifo(spoilt.c_str(), 0644), 0);
+        else std::filesystem::create_directory(spoilt);
+        const std::string said = "test." + std::string(c.ext) + " is not a regular file";
+        for (const Outcome& r : {lookup("test", "mouse"), run(dravimol_dict::run_export, {"test"}), check("test"),
+                                 check("test", true)}) {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
+        }
+        std::filesystem::remove_all(spoilt);
+    }
+}
+
 std::ptrdiff_t lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 // A .rec whose end bytes are gone: every record points into one run of entries that

@@ -1,7 +1,7 @@
 // Replacing a dictionary by import: all or nothing when killed at any step, one
 // whole set when two imports race, readers that see the old set or the new one, a
 // bounded wait for the lock, no write through a planted link, no emptying by an
-// empty source.
+// empty source, no replacement of a read-only file.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -188,6 +188,21 @@ TEST_F(Replacement, AnImportWaitsABoundedTimeForTheLockAndNamesItsHolder) {
     other.let_go();
     EXPECT_EQ(exported(), before);
     EXPECT_EQ(names_with(".part"), std::vector<std::string>{});
+}
+
+TEST_F(Replacement, AnImportOverAReadOnlyFileNamesItAndChangesNothing) {
+    for (const char* read_only : {"test.ndx", "test.sbs"}) {
+        SCOPED_TRACE(read_only);
+        ASSERT_EQ(import(OLD_SET).code, 0);
+        const std::string before = exported();
+        std::filesystem::permissions(folder.path() / read_only, std::filesystem::perms::owner_read);
+        Outcome r = import(NEW_SET);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(std::string(read_only) + ": it is read-only"), std::string::npos) << r.err;
+        EXPECT_EQ(exported(), before);
+        EXPECT_EQ(names_with(".part"), std::vector<std::string>{});
+        std::filesystem::permissions(folder.path() / read_only, std::filesystem::perms::owner_all);
+    }
 }
 
 TEST_F(Replacement, AnEmptySourceNeverEmptiesADictionary) {

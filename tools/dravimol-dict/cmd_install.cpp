@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "dictionary_folder.h"
+#include "import/import_error.h"
 #include "install_files.h"
 
 namespace dravimol_dict {
@@ -29,6 +30,9 @@ int run_install(const Arguments& arguments) {
             for (const auto& name : result.kept) std::cout << " " << name;
             std::cout << "\n";
         }
+    } catch (const dict_import::LockBusy& e) {
+        std::cerr << "dravimol-dict: install: " << e.what() << "\n";
+        return EXIT_BUSY;
     } catch (const std::exception& e) {
         return fail(std::string("install: ") + e.what());
     }

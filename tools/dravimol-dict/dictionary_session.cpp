@@ -12,6 +12,7 @@
 #include "dictionary/word_coding.h"
 #include "dictionary_folder.h"
 #include "import/import_dictionary.h"
+#include "import/output_files.h"
 #include "pc/code_page_437.h"
 
 namespace dravimol_dict {
@@ -45,10 +46,13 @@ bool DictionarySession::open(Access access) {
     machine_->dos().mount(DRIVE, folder_.string());
     std::string base = std::string(1, DRIVE) + ":\\" + name_;
     for (const char* extension : EXTENSIONS) {
-        if (!machine_->dos().exists(base + "." + extension)) {
-            error_ = "no dictionary " + name_ + " in " + folder_.string() + " (" + name_ + "." + extension + " is missing)";
-            return false;
-        }
+        if (machine_->dos().exists(base + "." + extension)) continue;
+        std::string file = name_ + "." + extension;
+        if (dict_import::exists_in_folder(folder_.string(), file))  // a FIFO, a device, a folder
+            error_ = file + " is not a regular file";
+        else
+            error_ = "no dictionary " + name_ + " in " + folder_.string() + " (" + file + " is missing)";
+        return false;
     }
     program_ = std::make_unique<Program>(*machine_);
     dict_import::Charset charset = dictionary::identity_of(name_).charset;

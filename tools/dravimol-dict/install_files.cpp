@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "import/import_error.h"
 #include "import/output_files.h"
 #include "pc/file_set.h"
 
@@ -27,18 +30,25 @@ bool is_dictionary_file(const std::string& extension) {
     return extension == ".ndx" || extension == ".sfx" || extension == ".rec" || extension == ".sbs";
 }
 
+// The dictionary (lower case) that a file of this name belongs to; nothing for the
+// program's own files.
+std::optional<std::string> dictionary_of(const std::string& name) {
+    std::string lowered = lower(name);
+    if (lowered == "dravimol.sbs") return std::nullopt;  // the template for new dictionaries
+    fs::path path(lowered);
+    if (!is_dictionary_file(path.extension().string())) return std::nullopt;
+    return path.stem().string();
+}
+
 // True when the user owns a file of this name in the folder: the settings, the hot
 // keys, or any file of the same dictionary.
 bool user_owns(const std::string& folder, const std::string& name) {
     std::string lowered = lower(name);
-    if (lowered == "dravimol.sbs") return false;  // the template for new dictionaries
     if (lowered == "dravimol.ini" || lowered == "dravimol.kys") return dict_import::exists_in_folder(folder, name);
-    fs::path path(lowered);
-    std::string extension = path.extension().string();
-    if (!is_dictionary_file(extension)) return false;
-    std::string stem = path.stem().string();
+    auto set = dictionary_of(name);
+    if (!set) return false;
     for (const char* ext : {".ndx", ".sfx", ".rec", ".sbs"})
-        if (dict_import::exists_in_folder(folder, stem + ext)) return true;
+        if (dict_import::exists_in_folder(folder, *set + ext)) return true;
     return false;
 }
 
@@ -62,6 +72,24 @@ void copy_into(const fs::path& source, const std::string& target) {
     }
 }
 
+std::string target_path(const std::string& folder, const std::string& name) {
+    auto target = dict_import::path_in_folder(folder, name);
+    if (!target) throw std::runtime_error("cannot copy " + name + " to " + folder + ": it leads out of the folder");
+    return *target;
+}
+
+// Replaces a dictionary's files as import does: all at once, under its lock.
+void replace_set(const std::string& from, const std::string& to, const std::string& set,
+                 const std::vector<std::string>& files) {
+    dict_import::FileSetWriter writer(to, set);
+    for (const std::string& name : files) writer.write(name, read_whole(fs::path(from) / name));
+    try {
+        writer.commit();
+    } catch (const dict_import::LockBusy& e) {
+        throw dict_import::LockBusy(set + ": " + e.what() + "; " + set + " and the files after it were left as they were");
+    }
+}
+
 }  // namespace
 
 InstallResult install_files(const std::string& from, const std::string& to, bool force) {
@@ -74,21 +102,32 @@ InstallResult install_files(const std::string& from, const std::string& to, bool
 
     // Decide first, so that copying one file of a dictionary does not make its
     // other files look like the user's.
-    std::vector<bool> keep(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) keep[i] = !force && user_owns(to, names[i]);
-
     InstallResult result;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (keep[i]) {
-            result.kept.push_back(names[i]);
+    std::vector<std::string> singles;
+    std::map<std::string, std::vector<std::string>> sets;  // dictionary name: its files
+    for (const std::string& name : names) {
+        if (!force && user_owns(to, name)) {
+            result.kept.push_back(name);
             continue;
         }
-        auto target = dict_import::path_in_folder(to, names[i]);
-        if (!target) throw std::runtime_error("cannot copy " + names[i] + " to " + to + ": it leads out of the folder");
-        pc::remove_leftovers(to, names[i]);
-        copy_into(fs::path(from) / names[i], *target);
-        result.copied.push_back(names[i]);
+        std::string target = target_path(to, name);
+        if (pc::read_only_file(target))
+            throw std::runtime_error("cannot replace " + fs::path(target).filename().string() +
+                                     ": it is read-only; nothing was changed");
+        auto set = dictionary_of(name);
+        if (set) sets[*set].push_back(name);
+        else singles.push_back(name);
     }
+    for (const auto& [set, files] : sets) {
+        replace_set(from, to, set, files);
+        result.copied.insert(result.copied.end(), files.begin(), files.end());
+    }
+    for (const std::string& name : singles) {
+        pc::remove_leftovers(to, name);
+        copy_into(fs::path(from) / name, target_path(to, name));
+        result.copied.push_back(name);
+    }
+    std::sort(result.copied.begin(), result.copied.end());
     return result;
 }
 

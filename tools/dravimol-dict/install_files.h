@@ -14,7 +14,10 @@ struct InstallResult {
     std::vector<std::string> kept;  // the user's files left as they were
 };
 
-// Throws std::runtime_error when a file cannot be copied.
+// A dictionary's four files are replaced as one set under its exclusive lock, as
+// import replaces them. Throws std::runtime_error when a file cannot be copied or
+// a target is read-only (before anything is changed), dict_import::LockBusy when
+// another program keeps a dictionary's lock.
 InstallResult install_files(const std::string& from, const std::string& to, bool force);
 
 // The delivered folder beside the program: dist/dravimol next to it or one level up.

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "import/import_error.h"
 #include "pc/drive_map.h"
@@ -82,6 +83,9 @@ void FileSetWriter::commit(const std::function<void()>& before) {
     pc::finish_replacement(marker);
     pc::remove_leftovers(folder_, set_name_ + ".");
     if (before) before();
+    for (const pc::Rename& r : pending_)
+        if (pc::read_only_file(r.to))
+            throw ImportError("cannot replace " + std::filesystem::path(r.to).filename().string() + ": it is read-only");
     std::string error = pc::replace_files(marker, pending_);
     // Once the marker is in place its temporary files belong to the replacement,
     // which the next open completes.

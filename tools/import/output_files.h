@@ -32,7 +32,8 @@ public:
     void write(std::string_view name, std::string_view bytes);
     // Takes the set's exclusive lock (waiting a bounded time; LockBusy when another
     // program keeps it), completes what a killed run left, runs before (which may
-    // throw to refuse the replacement) and puts the whole set in place.
+    // throw to refuse the replacement), refuses a read-only target (naming it) and
+    // puts the whole set in place.
     void commit(const std::function<void()>& before = {});
 
 private:
