@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "command_outcome.h"
 #include "commands.h"
 #include "dictionary_reader.h"
 #include "install_files.h"
@@ -109,13 +110,9 @@ TEST(Install, ForcedWaitsABoundedTimeForADictionarysLockAndNamesItsHolder) {
     dravimol_dict::Arguments a;
     a.words = {"--force", "--from", installed.dist.str()};
     a.dir = installed.target.str();
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    int code = dravimol_dict::run_install(a);
-    std::fflush(stdout);
-    testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, dravimol_dict::EXIT_BUSY);
+    tool_test::Outcome run = tool_test::run_command(dravimol_dict::run_install, a);
+    const std::string& err = run.err;
+    EXPECT_EQ(run.code, dravimol_dict::EXIT_BUSY);
     EXPECT_NE(err.find("engspa"), std::string::npos) << err;
     EXPECT_NE(err.find("process " + std::to_string(other.pid())), std::string::npos) << err;
     EXPECT_EQ(contents(installed.target), before);  // no temporary file left either

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "command_outcome.h"
 #include "commands.h"
 #include "config/settings_file.h"
 #include "dictionary/dictionary_changes.h"
@@ -46,11 +47,7 @@ std::string single_character_table() {
     return table;
 }
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using tool_test::Outcome;
 
 class DictCommands : public ::testing::Test {
 protected:
@@ -68,12 +65,7 @@ protected:
                 bool with_dir = true) const {
         dravimol_dict::Arguments a = arguments(std::move(words));
         if (!with_dir) a.dir.reset();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        int code = command(a);
-        std::fflush(stdout);
-        std::string out = testing::internal::GetCapturedStdout();
-        return Outcome{code, out, testing::internal::GetCapturedStderr()};
+        return tool_test::run_command(command, a);
     }
 
     // A dictionary of the given entries (UTF-8), made through the store as the

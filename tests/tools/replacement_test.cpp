@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "command_outcome.h"
 #include "commands.h"
 #include "support/lock_holding_process.h"
 #include "temp_folder.h"
@@ -26,11 +27,7 @@ namespace {
 const std::string OLD_SET = "house\tcasa\thogar\nmouse\tratón\nzebra\tcebra\n";
 const std::string NEW_SET = "apple\tmanzana\nhouse\tvivienda\nriver\trío\nsun\tsol\n";
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using tool_test::Outcome;
 
 class Replacement : public ::testing::Test {
 public:
@@ -41,12 +38,7 @@ public:
         dravimol_dict::Arguments a;
         a.words = std::move(words);
         a.dir = folder.str();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        int code = command(a);
-        std::fflush(stdout);
-        std::string out = testing::internal::GetCapturedStdout();
-        return Outcome{code, out, testing::internal::GetCapturedStderr()};
+        return tool_test::run_command(command, a);
     }
 
     std::vector<std::string> import_words(const std::string& tsv, bool force) const {
