@@ -6,6 +6,7 @@
 
 #include "config/config_state.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/dictionary_identity.h"
 #include "dictionary/index_search.h"
 #include "dictionary/store_lock.h"
 #include "popup/capture.h"
@@ -22,8 +23,6 @@
 
 namespace popup {
 namespace {
-
-constexpr std::int16_t RUSSIAN = 4;  // language_id of the Russian dictionary
 
 // One dialog's own state, from the captured word to the result.
 struct Dialog {
@@ -43,7 +42,7 @@ struct Dialog {
 // Loads the dictionary's font again when the application changed the character
 // height since the last dialog, and always for the Russian dictionary in dictionary mode.
 void check_font(Program& p) {
-    const bool russian = config::config_of(p).language_id == RUSSIAN;
+    const bool russian = config::config_of(p).language_id == dictionary::LANG_RUSENG;
     std::int16_t height = screen::get_font_height(p);
     if (height == popup_of(p).last_char_height && !(config::config_of(p).dict_mode && russian)) return;
     popup_of(p).last_char_height = height;

@@ -8,6 +8,7 @@
 
 #include "config/config_state.h"
 #include "dictionary/dictionary_format.h"
+#include "dictionary/dictionary_identity.h"
 #include "popup/dialog_messages.h"
 #include "popup/dictionary_dialogs.h"
 #include "popup/list_screen.h"
@@ -26,7 +27,6 @@ constexpr std::int16_t NUMBER_COL = 52;
 constexpr std::int16_t TRANSLATION_ROW = 5;
 constexpr std::int16_t TRANSLATION_WIDTH = dictionary::WORD_MAX;
 constexpr std::int16_t RUSSIAN_KEYS_HINT_COL = 28;
-constexpr std::int16_t RUSSIAN = 4;  // language_id of the Russian dictionary
 
 std::int16_t screen_row(const Program& p, std::int16_t row) {
     return static_cast<std::int16_t>(popup_of(p).win_row + row);
@@ -93,7 +93,7 @@ std::vector<std::string> ask_translations(Program& p, std::int16_t count) {
     clear_prompt_row(p);
     window_message(p, MSG_TRANSLATION_NUMBER, PROMPT_ROW, CENTRE_COL);
     window_message(p, MSG_TYPING_HINT, UPPER_HINT_ROW, HINT_COL);
-    if (config::config_of(p).language_id == RUSSIAN)
+    if (config::config_of(p).language_id == dictionary::LANG_RUSENG)
         window_message(p, MSG_RUSSIAN_KEYS_HINT, LOWER_HINT_ROW, RUSSIAN_KEYS_HINT_COL);
     std::vector<std::string> translations;
     char field[dictionary::WORD_SIZE] = {};
