@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all setup build dev run test bench clean
+.PHONY: all setup build dev run test bench pictures clean
 
 all: build
 
@@ -33,6 +33,10 @@ run: build
 
 test: dev
 	@ctest --preset dev -j $(JOBS)
+
+# The README's pictures in docs/, made by dravimol-rig from the delivered files.
+pictures: build
+	@scripts/pictures build
 
 bench:
 	@scripts/setup --bench
