@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command_outcome.h"
 #include "dialog_rig.h"
 
 namespace {
@@ -74,6 +75,15 @@ TEST(AddWord, NumbersTheFieldsAndIsFoundAgain) {
     EXPECT_EQ(d.list(), (std::vector<std::string>{"perro", "can", "", "", ""}));
     d.press({"2"});
     EXPECT_EQ(d.result, "can");
+
+    // The tool finds it too, in the same files.
+    dravimol_dict::Arguments a;
+    a.words = {"test", "dog"};
+    a.dir = d.rig.host_path("c/dravimol");
+    tool_test::Outcome lookup = tool_test::run_command(dravimol_dict::run_lookup, a);
+    EXPECT_EQ(lookup.code, 0) << lookup.err;
+    EXPECT_NE(lookup.out.find("perro"), std::string::npos) << lookup.out;
+    EXPECT_NE(lookup.out.find("can"), std::string::npos) << lookup.out;
 }
 
 TEST(AddWord, ViewersOpenFromTheQuestion) {
