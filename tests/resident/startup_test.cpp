@@ -6,6 +6,7 @@
 
 #include "config/settings_file.h"
 #include "resident/startup.h"
+#include "screen/font_loader.h"
 #include "support/rig.h"
 
 namespace {
@@ -31,6 +32,9 @@ TEST_P(StartUpFont, LoadsTheRussianLettersOrTheStandardFont) {
     put(config::DICT_NUMBER_FIELD, c.dict_number);
     put(config::CHARSET_FIELD, c.charset);
     rig.write_file("c/dravimol/dravimol.ini", ini);
+    // A Cyrillic font left loaded from before: start-up sets the one the dictionary needs.
+    rig.start([&] { screen::load_font(rig.program, screen::FONT_CHARACTERS, "c:\\dravimol\\ruseng.rch"); });
+    ASSERT_EQ(rig.pc.characters.character(0xE0), U'р');
     rig.start([&] { resident::start_up(rig.program); });
     ASSERT_TRUE(rig.finished());
     EXPECT_EQ(rig.pc.characters.character(0x80), c.shown_at_80h);
