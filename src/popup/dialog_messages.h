@@ -1,5 +1,5 @@
-// Numbers of the message-file texts the index browser, the translation picker and
-// the dictionary dialogs show, and where on the window they go.
+// Numbers of the message-file texts the pop-up window, the help viewer, the index
+// browser, the translation picker and the dictionary dialogs show, and where they go.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,8 @@ constexpr std::int16_t MSG_DELETE_HINT = 12;
 constexpr std::int16_t MSG_CHOOSE_HINT = 22;
 constexpr std::int16_t MSG_VIEWERS_HINT = 24;
 constexpr std::int16_t MSG_PAGES_HINT = 46;  // both ways
+constexpr std::int16_t MSG_FIRST_PAGE_HINT = 44;  // the help viewer on its first page
+constexpr std::int16_t MSG_LAST_PAGE_HINT = 45;   // the help viewer on its last page
 constexpr std::int16_t MSG_SKIP_HINT = 47;
 constexpr std::int16_t MSG_DICT_MODE_HINT = 48;
 constexpr std::int16_t MSG_EDIT_HINT = 49;

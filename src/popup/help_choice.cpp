@@ -3,6 +3,7 @@
 #include <array>
 
 #include "popup/dialog_keys.h"
+#include "popup/dialog_messages.h"
 #include "popup/help_viewer.h"
 #include "popup/popup_state.h"
 #include "popup/window.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr std::int16_t PAGING_HINT_ROW = 13;
 constexpr std::int16_t PAGING_HINT_COL = 32;
-constexpr std::int16_t MSG_FIRST_PAGE_HINT = 44;
-constexpr std::int16_t MSG_LAST_PAGE_HINT = 45;
-constexpr std::int16_t MSG_MIDDLE_PAGE_HINT = 46;
 
 // The stretch of the bottom frame line that the paging hints take (a hint of up to 21
 // characters centred on column 32). It gets the frame's line back before every hint,
@@ -50,7 +48,7 @@ void move_highlight(Program& p, int current, int previous) {
 void show_paging_hint(Program& p, std::uint16_t page, bool at_end) {
     window_text(p, HINT_PLACE_LINE.data(), PAGING_HINT_ROW, HINT_PLACE_COL);
     if (page == 1 && at_end) return;
-    const std::int16_t hint = page == 1 ? MSG_FIRST_PAGE_HINT : at_end ? MSG_LAST_PAGE_HINT : MSG_MIDDLE_PAGE_HINT;
+    const std::int16_t hint = page == 1 ? MSG_FIRST_PAGE_HINT : at_end ? MSG_LAST_PAGE_HINT : MSG_PAGES_HINT;
     window_message(p, hint, PAGING_HINT_ROW, PAGING_HINT_COL);
 }
 

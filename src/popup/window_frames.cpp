@@ -2,6 +2,7 @@
 // main window, and the single frame of the help and grammar viewers.
 #include <span>
 
+#include "popup/dialog_messages.h"
 #include "popup/popup_state.h"
 #include "popup/window.h"
 #include "screen/screen_state.h"
@@ -17,15 +18,10 @@ constexpr std::int16_t LABEL_COL = 35;
 
 // Messages of the window's fixed texts.
 constexpr std::int16_t MSG_ORDINARY_TITLE = 3;
-constexpr std::int16_t MSG_QUIT_HINT = 4;
 constexpr std::int16_t MSG_HELP_TITLE = 5;  // also the automatic window's help hint
-constexpr std::int16_t MSG_CHOOSE_HINT = 22;
 constexpr std::int16_t MSG_AUTO_CAPTION = 23;
-constexpr std::int16_t MSG_HELP_KEYS_HINT = 24;
 constexpr std::int16_t MSG_GRAMMAR_TITLE = 25;
 constexpr std::int16_t MSG_RULE_CAPTION = 26;
-constexpr std::int16_t MSG_SKIP_HINT = 47;
-constexpr std::int16_t MSG_ADD_HINT = 50;
 constexpr std::int16_t MSG_AUTO_TITLE = 101;
 
 // A frame of style 2 from the window's top edge down to this window row.
@@ -59,7 +55,7 @@ constexpr PlacedMessage ORDINARY_TEXTS[] = {
     //  message              row  column
     {MSG_ORDINARY_TITLE,   0,  CENTRE_COL},
     {MSG_QUIT_HINT,        12, HINT_COL},
-    {MSG_HELP_KEYS_HINT,   12, SECOND_HINT_COL},
+    {MSG_VIEWERS_HINT,   12, SECOND_HINT_COL},
     {MSG_CHOOSE_HINT,      11, HINT_COL},
 };
 constexpr PlacedMessage AUTO_TEXTS[] = {
