@@ -44,6 +44,25 @@ struct FileSet {
     PathSlot font_path = make_slot(INSTALL_DIRECTORY);
 };
 
+constexpr int HOT_KEY_LABEL_SIZE = 32;  // 31 characters and a terminating zero
+
+// One hot key: the shift flags that must all be held (bits of the BIOS keyboard
+// flags) and the make code of the key that must arrive, 0 for the shift state alone.
+struct HotKey {
+    std::uint16_t shift_mask = 0;
+    std::uint16_t scan_code = 0;
+};
+
+// The four hot keys of dravimol.kys, in file order, and the key that fires the
+// automatic mode.
+struct HotKeys {
+    HotKey popup_key;
+    HotKey setup_key;
+    HotKey remove_key;
+    HotKey accent_key;
+    std::uint8_t auto_key_scan = 0;
+};
+
 constexpr int DICT_NAME_SIZE = 9;  // 8 characters and a terminating zero
 
 struct Config {
@@ -60,6 +79,8 @@ struct Config {
     std::uint8_t text_mode = 0;
     std::int16_t dict_number = 0;  // active entry of the dictionary list, from 0
     std::uint16_t dict_count = 0;  // names in the dictionary list
+
+    HotKeys hot_keys;
 };
 
 // The configuration of the program's state.
