@@ -108,6 +108,10 @@ std::optional<std::string> DriveMap::in_folder(const std::string& folder, std::s
     return map.to_host("c:\\" + std::string(name), may_create);
 }
 
+bool DriveMap::has_case_twins(const std::string& folder, std::string_view name) {
+    return find_entry(folder, std::string(name)).matches > 1;
+}
+
 std::optional<std::string> DriveMap::to_host(std::string_view dos_path, bool may_create) const {
     if (dos_path.size() < 2 || dos_path[1] != ':') return std::nullopt;
     char letter = fold(dos_path[0]);

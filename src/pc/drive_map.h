@@ -37,6 +37,10 @@ public:
     // that is that folder.
     static std::optional<std::string> in_folder(const std::string& folder, std::string_view name, bool may_create);
 
+    // True when folder holds two or more entries whose names equal name but for
+    // letter case: the name is then ambiguous and resolves to nothing.
+    static bool has_case_twins(const std::string& folder, std::string_view name);
+
 private:
     std::optional<std::string> drive_folder(char letter) const;
 

@@ -444,6 +444,18 @@ TEST_F(SafeRepair, AFileThatIsNotRegularIsNamedAndNotCalledMissing) {
     }
 }
 
+TEST_F(SafeRepair, CaseTwinsAreNamedAmbiguousAndLeftAlone) {
+    make("test", WORDS);
+    const std::string kept = file("test.ndx");
+    put("TEST.ndx", kept);
+    for (const Outcome& r : {lookup("test", "mouse"), check("test", true)}) {
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("test.ndx is ambiguous"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(file("test.ndx"), kept);
+    EXPECT_EQ(file("TEST.ndx"), kept);
+}
+
 std::ptrdiff_t lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 // A .rec whose end bytes are gone: every record points into one run of entries that

@@ -14,6 +14,7 @@
 #include "import/import_dictionary.h"
 #include "import/output_files.h"
 #include "pc/code_page_437.h"
+#include "pc/drive_map.h"
 
 namespace dravimol_dict {
 namespace {
@@ -48,7 +49,9 @@ bool DictionarySession::open(Access access) {
     for (const char* extension : EXTENSIONS) {
         if (machine_->dos().exists(base + "." + extension)) continue;
         std::string file = name_ + "." + extension;
-        if (dict_import::exists_in_folder(folder_.string(), file))  // a FIFO, a device, a folder
+        if (pc::DriveMap::has_case_twins(folder_.string(), file))
+            error_ = file + " is ambiguous: " + folder_.string() + " holds it under two spellings of letter case";
+        else if (dict_import::exists_in_folder(folder_.string(), file))  // a FIFO, a device, a folder
             error_ = file + " is not a regular file";
         else
             error_ = "no dictionary " + name_ + " in " + folder_.string() + " (" + file + " is missing)";
