@@ -102,6 +102,7 @@ bool answer_key(Program& p, SetupSession& s, screen::KeyCode key) {
         case KEY_4: switch_mode(p, key); break;
         case KEY_5: step_dictionary(p, s); break;
         case KEY_6: switch_cyrillic_set(p); break;
+        case KEY_F3: new_dictionary(p, s); break;
         default: break;  // a key without meaning here
     }
     return false;

@@ -49,4 +49,7 @@ void switch_cyrillic_set(Program& p);
 // On leaving: opens the dictionary now selected when a step closed the one in use.
 void open_selected_dictionary(Program& p, SetupSession& s);
 
+// F3: the new dictionary's name, its list entry and its substitution table.
+void new_dictionary(Program& p, SetupSession& s);
+
 }  // namespace popup
