@@ -60,7 +60,9 @@ struct SetupRig {
     }
 
     // --- running ---------------------------------------------------------------------
-    // The start-up steps up to the open dictionary, on the settings file as it is now.
+    // The start-up steps up to the open dictionary, on the settings file as it is now:
+    // the ones the setup screen builds on, without the introduction screen's wait for
+    // a key and without going resident.
     void start_program() {
         rig.start([this] {
             config::find_install_drive(p);
