@@ -120,6 +120,12 @@ TEST(NoticeViewer, TheColourCarriesOverAndHomeTakesItAgainFromTheText) {
     EXPECT_EQ(cleared_attr(), 0x4E) << "a redraw clears with the colour the last line left";
     v.press("Home");
     EXPECT_EQ(cleared_attr(), 0x1F);
+    v.press("Down");  // nothing to scroll: only the status line again
+    v.press("PgUp");  // at the top: nothing at all
+    v.press("Up");
+    EXPECT_EQ(cleared_attr(), 0x1F) << "no redraw";
+    v.press("PgDn");
+    EXPECT_EQ(cleared_attr(), 0x4E) << "PgDn redraws even at the end";
 }
 
 TEST(NoticeViewer, ScrollsALongText) {
