@@ -20,12 +20,10 @@ std::optional<pc::KeyPress> key_press(const std::string& name) {
     return name.size() == 1 ? pc::key_for_char(name[0]) : pc::parse_key_name(name);
 }
 
-bool same_size(host::TerminalSize a, host::TerminalSize b) { return a.rows == b.rows && a.cols == b.cols; }
-
 }  // namespace
 
 TerminalFront::TerminalFront(int in_fd, int out_fd, host::TerminalMode& mode)
-    : in_fd_(in_fd), out_fd_(out_fd), mode_(mode) {}
+    : in_fd_(in_fd), out_fd_(out_fd), mode_(mode), screen_(PROGRAM_NAME) {}
 
 pc::Event TerminalFront::next_event(pc::Pc& machine) {
     while (events_.empty()) {
@@ -39,17 +37,8 @@ pc::Event TerminalFront::next_event(pc::Pc& machine) {
 }
 
 void TerminalFront::show(const pc::Pc& machine) {
-    host::TerminalSize size = host::terminal_size(out_fd_);
-    bool known = size.rows > 0 && size.cols > 0;
-    if (known && !host::fits_screen(size)) {
-        if (!message_shown_for_ || !same_size(*message_shown_for_, size))
-            write_out(host::too_small_message(PROGRAM_NAME, size));
-        message_shown_for_ = size;
-        screen_.redraw_all();
-        return;
-    }
-    message_shown_for_.reset();
-    write_out(screen_.draw(host::frame_from_video(machine), host::cursor_from_video(machine)));
+    write_out(
+        screen_.draw(host::frame_from_video(machine), host::cursor_from_video(machine), host::terminal_size(out_fd_)));
 }
 
 void TerminalFront::wait_for_input() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
 
 #include "host/terminal_mode.h"
@@ -30,7 +29,6 @@ private:
     int out_fd_;
     host::TerminalMode& mode_;
     host::TerminalScreen screen_;
-    std::optional<host::TerminalSize> message_shown_for_;  // the terminal was too small
     std::string pending_;                                  // bytes of an incomplete key
     std::deque<pc::Event> events_;
     bool input_ended_ = false;

@@ -92,14 +92,6 @@ TerminalSize terminal_size(int fd) {
     return {size.ws_row, size.ws_col};
 }
 
-bool fits_screen(TerminalSize size) { return size.rows >= FRAME_ROWS && size.cols >= FRAME_COLUMNS; }
-
-std::string too_small_message(std::string_view program, TerminalSize size) {
-    return "\x1b[0m\x1b[2J\x1b[H" + std::string(program) + " needs a terminal of at least " +
-           std::to_string(FRAME_COLUMNS) + " columns and " + std::to_string(FRAME_ROWS) + " rows;\r\nthis one has " +
-           std::to_string(size.cols) + " columns and " + std::to_string(size.rows) + " rows.\r\nPlease make it larger.";
-}
-
 TerminalMode::TerminalMode(int in_fd, int out_fd) {
     if (::pipe2(taken.resize_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) taken.resize_pipe = {-1, -1};
     taken.in_fd = in_fd;

@@ -8,18 +8,12 @@
 
 #include <termios.h>
 
-namespace host {
+#include "host/terminal_screen.h"
 
-struct TerminalSize {
-    int rows = 0;
-    int cols = 0;
-};
+namespace host {
 
 // The size of the terminal on fd; {0, 0} when fd is no terminal.
 TerminalSize terminal_size(int fd);
-bool fits_screen(TerminalSize size);
-// The picture drawn instead of the screen on a terminal smaller than 80 x 25.
-std::string too_small_message(std::string_view program, TerminalSize size);
 
 class TerminalMode {
 public:

@@ -58,6 +58,29 @@ std::string sgr_colours(std::uint8_t attr) {
     return std::to_string(fg) + ';' + std::to_string(bg);
 }
 
+bool fits_screen(TerminalSize size) {
+    bool known = size.rows > 0 && size.cols > 0;
+    return !known || (size.rows >= FRAME_ROWS && size.cols >= FRAME_COLUMNS);
+}
+
+std::string too_small_message(std::string_view program, TerminalSize size) {
+    auto dimensions = [](int cols, int rows) { return std::to_string(cols) + " x " + std::to_string(rows); };
+    return "\x1b[0m\x1b[2J\x1b[H" + std::string(program) + " needs a terminal of at least " +
+           dimensions(FRAME_COLUMNS, FRAME_ROWS) + ".\r\nThis one is " + dimensions(size.cols, size.rows) +
+           ": please make it larger.";
+}
+
+std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor, TerminalSize size) {
+    if (fits_screen(size)) {
+        message_for_.reset();
+        return draw(frame, cursor);
+    }
+    known_ = false;
+    if (message_for_ == size) return {};
+    message_for_ = size;
+    return too_small_message(program_, size);
+}
+
 std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor) {
     bool everything = !known_;
     std::string cells;

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace pc {
 class Pc;
@@ -37,6 +40,16 @@ struct Frame {
     bool operator==(const Frame&) const = default;
 };
 
+struct TerminalSize {
+    int rows = 0;
+    int cols = 0;  // 0 and 0: not known (no terminal)
+    bool operator==(const TerminalSize&) const = default;
+};
+
+bool fits_screen(TerminalSize size);  // true also when the size is not known
+// The picture drawn instead of the screen on a terminal smaller than 80 x 25.
+std::string too_small_message(std::string_view program, TerminalSize size);
+
 // The SGR parameters that show a PC attribute: the 16 foreground colours, and the 8
 // background colours, or with bit 7 (blink) set the 8 bright ones, as a VGA shows
 // them with blinking switched off. Terminals seldom blink, and this way no colour of
@@ -45,17 +58,27 @@ std::string sgr_colours(std::uint8_t attr);
 
 class TerminalScreen {
 public:
+    // program: the name the message on a terminal that is too small gives.
+    explicit TerminalScreen(std::string program = "dravimol") : program_(std::move(program)) {}
+
     // The bytes that turn the terminal's picture from the last frame drawn into this
     // one: only the cells that changed, then the cursor. Empty when nothing changed.
     // The first draw, and the first after redraw_all(), clears the terminal and
     // writes every cell.
     std::string draw(const Frame& frame, const Cursor& cursor);
 
+    // As draw on a terminal of that size (the top left of a larger one); on one
+    // smaller than 80 x 25 the message instead, once for each size, and the frame
+    // is drawn whole once the terminal is large enough again.
+    std::string draw(const Frame& frame, const Cursor& cursor, TerminalSize size);
+
     // The terminal's picture is unknown (it was resized, or something else wrote to
     // it): the next draw writes everything.
     void redraw_all() { known_ = false; }
 
 private:
+    std::string program_;
+    std::optional<TerminalSize> message_for_;  // the size the message was drawn for
     Frame last_{};
     Cursor last_cursor_{};
     bool known_ = false;

@@ -103,8 +103,8 @@ TEST(TerminalSize, SmallerThanTheScreenGetsAMessage) {
         EXPECT_EQ(host::fits_screen(seen), c.fits) << c.rows << "x" << c.cols;
     }
     std::string message = host::too_small_message("disknote", {20, 60});
-    EXPECT_NE(message.find("at least 80 columns and 25 rows"), std::string::npos);
-    EXPECT_NE(message.find("60 columns and 20 rows"), std::string::npos);
+    EXPECT_NE(message.find("at least 80 x 25."), std::string::npos);
+    EXPECT_NE(message.find("60 x 20"), std::string::npos);
 }
 
 }  // namespace

@@ -108,3 +108,20 @@ TEST(FrameFromVideo, ShowsTheCharacterGeneratorsGlyphsAndTheBiosCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TerminalScreen, ATerminalTooSmallGetsTheMessageOnceForEachSize) {
+    host::TerminalScreen screen("disknote");
+    Frame frame;
+    frame.at(0, 0).ch = U'x';
+    const host::TerminalSize small{24, 80}, smaller{20, 60}, large{50, 132}, unknown{};
+    EXPECT_EQ(screen.draw(frame, Cursor{}, small), host::too_small_message("disknote", small));
+    EXPECT_EQ(screen.draw(frame, Cursor{}, small), "");
+    EXPECT_EQ(screen.draw(frame, Cursor{}, smaller), host::too_small_message("disknote", smaller));
+    EXPECT_EQ(screen.draw(frame, Cursor{}, large).find("\x1b[?25l\x1b[0m\x1b[2J"), 0u) << "all of it again";
+    frame.at(0, 1).ch = U'y';
+    EXPECT_EQ(screen.draw(frame, Cursor{}, unknown), "\x1b[?25l\x1b[1;2H\x1b[37;40my\x1b[1;1H\x1b[?25h");
+}
+
+}  // namespace
