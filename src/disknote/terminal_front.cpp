@@ -1,0 +1,80 @@
+// The terminal side of disknote: poll, decode, draw.
+#include "disknote/terminal_front.h"
+
+#include <cerrno>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "disknote/terminal_keys.h"
+#include "pc/key_names.h"
+#include "pc/pc.h"
+
+namespace disknote {
+namespace {
+
+constexpr char PROGRAM_NAME[] = "disknote";
+constexpr int ESC_WAIT_MS = 50;  // how long a lone ESC waits for the rest of a sequence
+
+std::optional<pc::KeyPress> key_press(const std::string& name) {
+    return name.size() == 1 ? pc::key_for_char(name[0]) : pc::parse_key_name(name);
+}
+
+}  // namespace
+
+TerminalFront::TerminalFront(int in_fd, int out_fd, host::TerminalMode& mode)
+    : in_fd_(in_fd), out_fd_(out_fd), mode_(mode), screen_(PROGRAM_NAME) {}
+
+pc::Event TerminalFront::next_event(pc::Pc& machine) {
+    while (events_.empty()) {
+        if (input_ended_) machine.terminate(0);
+        show(machine);
+        wait_for_input();
+    }
+    pc::Event event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+void TerminalFront::show(const pc::Pc& machine) {
+    write_out(
+        screen_.draw(host::frame_from_video(machine), host::cursor_from_video(machine), host::terminal_size(out_fd_)));
+}
+
+void TerminalFront::wait_for_input() {
+    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {mode_.resize_fd(), POLLIN, 0}};
+    int ready = ::poll(fds, mode_.resize_fd() >= 0 ? 2 : 1, pending_.empty() ? -1 : ESC_WAIT_MS);
+    if (ready == 0) return decode(false);  // the lone ESC stays alone
+    if (ready < 0) return;                 // a signal: look again
+    if (fds[1].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
+    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return;
+    char bytes[256];
+    ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) {
+        input_ended_ = true;
+        return decode(false);
+    }
+    pending_.append(bytes, static_cast<std::size_t>(n));
+    decode(true);
+}
+
+void TerminalFront::decode(bool more_may_come) {
+    while (auto key = decode_key(pending_, more_may_come)) {
+        pending_.erase(0, key->length);
+        if (auto press = key_press(key->key_name))
+            for (const pc::Event& event : pc::press_events(*press)) events_.push_back(event);
+    }
+}
+
+void TerminalFront::write_out(const std::string& bytes) const {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(out_fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace disknote

@@ -1,0 +1,130 @@
+// Drawing frames on an ANSI terminal: cursor moves, SGR colours and UTF-8 text, only
+// for what changed since the last frame.
+#include "host/terminal_screen.h"
+
+#include <array>
+
+#include "pc/bios_data.h"
+#include "pc/code_page_437.h"
+#include "pc/pc.h"
+
+namespace host {
+namespace {
+
+// PC colour number (blue in bit 0, green 1, red 2) to the ANSI colour number (red in
+// bit 0, green 1, blue 2).
+// index:                                   0  1  2  3  4  5  6  7
+constexpr std::array<int, 8> ANSI_COLOUR = {0, 4, 2, 6, 1, 5, 3, 7};
+
+constexpr std::string_view HIDE_CURSOR = "\x1b[?25l";
+constexpr std::string_view SHOW_CURSOR = "\x1b[?25h";
+constexpr std::string_view RESET_AND_CLEAR = "\x1b[0m\x1b[2J";
+
+void move_to(std::string& out, int row, int col) {
+    out += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
+}
+
+bool on_screen(const Cursor& c) { return c.row >= 0 && c.row < FRAME_ROWS && c.col >= 0 && c.col < FRAME_COLUMNS; }
+
+// The cursor as the terminal shows it: every hidden cursor is the same.
+Cursor shown(const Cursor& c) { return c.visible && on_screen(c) ? c : Cursor{0, 0, false}; }
+
+// A character fit to be written to a terminal: control characters never are.
+char32_t printable(char32_t ch) { return (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) ? U'?' : ch; }
+
+// Where the terminal's cursor is while cells are written; unknown after the last column.
+struct Pen {
+    int row = -1;
+    int col = -1;
+    int attr = -1;
+};
+
+void write_cell(std::string& out, Pen& pen, int row, int col, const Cell& cell) {
+    if (pen.row != row || pen.col != col) move_to(out, row, col);
+    if (pen.attr != cell.attr) {
+        out += "\x1b[" + sgr_colours(cell.attr) + 'm';
+        pen.attr = cell.attr;
+    }
+    pc::append_utf8(out, printable(cell.ch));
+    pen.row = col + 1 < FRAME_COLUMNS ? row : -1;
+    pen.col = col + 1;
+}
+
+}  // namespace
+
+std::string sgr_colours(std::uint8_t attr) {
+    int fg = ANSI_COLOUR[attr & 0x07] + ((attr & 0x08) ? 90 : 30);
+    int bg = ANSI_COLOUR[(attr >> 4) & 0x07] + ((attr & 0x80) ? 100 : 40);
+    return std::to_string(fg) + ';' + std::to_string(bg);
+}
+
+bool fits_screen(TerminalSize size) {
+    bool known = size.rows > 0 && size.cols > 0;
+    return !known || (size.rows >= FRAME_ROWS && size.cols >= FRAME_COLUMNS);
+}
+
+std::string too_small_message(std::string_view program, TerminalSize size) {
+    auto dimensions = [](int cols, int rows) { return std::to_string(cols) + " x " + std::to_string(rows); };
+    return "\x1b[0m\x1b[2J\x1b[H" + std::string(program) + " needs a terminal of at least " +
+           dimensions(FRAME_COLUMNS, FRAME_ROWS) + ".\r\nThis one is " + dimensions(size.cols, size.rows) +
+           ": please make it larger.";
+}
+
+std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor, TerminalSize size) {
+    if (fits_screen(size)) {
+        message_for_.reset();
+        return draw(frame, cursor);
+    }
+    known_ = false;
+    if (message_for_ == size) return {};
+    message_for_ = size;
+    return too_small_message(program_, size);
+}
+
+std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor) {
+    bool everything = !known_;
+    std::string cells;
+    Pen pen;
+    for (int row = 0; row < FRAME_ROWS; ++row)
+        for (int col = 0; col < FRAME_COLUMNS; ++col)
+            if (everything || frame.at(row, col) != last_.at(row, col))
+                write_cell(cells, pen, row, col, frame.at(row, col));
+
+    std::string out;
+    if (!cells.empty()) {
+        out = HIDE_CURSOR;  // no cursor flickering across the picture while it changes
+        if (everything) out += RESET_AND_CLEAR;
+        out += cells;
+    }
+    Cursor now = shown(cursor);
+    if (!cells.empty() || now != shown(last_cursor_)) {
+        if (now.visible) {
+            move_to(out, now.row, now.col);
+            out += SHOW_CURSOR;
+        } else if (cells.empty()) {
+            out += HIDE_CURSOR;
+        }
+    }
+    last_ = frame;
+    last_cursor_ = cursor;
+    known_ = true;
+    return out;
+}
+
+Frame frame_from_video(const pc::Pc& machine) {
+    Frame frame;
+    auto page = machine.video_page();
+    for (std::size_t i = 0; i < frame.cells.size(); ++i) {
+        char32_t ch = machine.characters.character(page[2 * i]);
+        frame.cells[i] = {ch == pc::UNKNOWN_GLYPH ? U'?' : ch, page[2 * i + 1]};
+    }
+    return frame;
+}
+
+Cursor cursor_from_video(const pc::Pc& machine) {
+    int col = machine.memory.read_byte(pc::BDA_CURSOR_POSITIONS);
+    int row = machine.memory.read_byte(pc::BDA_CURSOR_POSITIONS + 1);
+    return {row, col, on_screen({row, col, true})};
+}
+
+}  // namespace host

@@ -1,0 +1,127 @@
+// The terminal drawing: exactly the bytes that bring the terminal from one frame to
+// the next, and frames built from display memory.
+#include <gtest/gtest.h>
+
+#include "host/terminal_screen.h"
+#include "pc/bios_calls.h"
+#include "pc/pc.h"
+
+namespace {
+
+using host::Cell;
+using host::Cursor;
+using host::Frame;
+
+// A screen that has drawn a blank frame with the cursor at the top left.
+host::TerminalScreen drawn_blank() {
+    host::TerminalScreen screen;
+    screen.draw(Frame{}, Cursor{});
+    return screen;
+}
+
+struct ChangeCase {
+    const char* what;
+    std::vector<std::pair<std::pair<int, int>, Cell>> cells;  // (row, col) and what it now holds
+    Cursor cursor;
+    std::string bytes;
+};
+
+TEST(TerminalScreen, WritesOnlyWhatChanged) {
+    const ChangeCase cases[] = {
+        {"nothing changed", {}, {0, 0, true}, ""},
+        {"one cell", {{{3, 5}, {U'A', 0x07}}}, {0, 0, true}, "\x1b[?25l\x1b[4;6H\x1b[37;40mA\x1b[1;1H\x1b[?25h"},
+        {"neighbours share one move and one colour",
+         {{{0, 0}, {U'a', 0x1F}}, {{0, 1}, {U'b', 0x1F}}},
+         {0, 2, true},
+         "\x1b[?25l\x1b[1;1H\x1b[97;44mab\x1b[1;3H\x1b[?25h"},
+        {"a colour change alone",
+         {{{24, 79}, {U' ', 0x4F}}},
+         {0, 0, true},
+         "\x1b[?25l\x1b[25;80H\x1b[97;41m \x1b[1;1H\x1b[?25h"},
+        {"a box character as UTF-8",
+         {{{1, 0}, {U'─', 0x07}}},
+         {0, 0, true},
+         "\x1b[?25l\x1b[2;1H\x1b[37;40m\xe2\x94\x80\x1b[1;1H\x1b[?25h"},
+        {"a control character never reaches the terminal",
+         {{{1, 0}, {U'\x1b', 0x07}}},
+         {0, 0, true},
+         "\x1b[?25l\x1b[2;1H\x1b[37;40m?\x1b[1;1H\x1b[?25h"},
+        {"the cursor moved", {}, {10, 20, true}, "\x1b[11;21H\x1b[?25h"},
+        {"the cursor parked below the screen", {}, {25, 0, true}, "\x1b[?25l"},
+        {"the cursor switched off", {}, {0, 0, false}, "\x1b[?25l"},
+        {"a cell changes under a parked cursor",
+         {{{0, 0}, {U'x', 0x07}}},
+         {25, 0, true},
+         "\x1b[?25l\x1b[1;1H\x1b[37;40mx"},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::TerminalScreen screen = drawn_blank();
+        Frame frame;
+        for (const auto& [at, cell] : c.cells) frame.at(at.first, at.second) = cell;
+        EXPECT_EQ(screen.draw(frame, c.cursor), c.bytes);
+        EXPECT_EQ(screen.draw(frame, c.cursor), "") << "drawing the same frame again";
+    }
+}
+
+TEST(TerminalScreen, FullRedrawClearsAndWritesEveryCell) {
+    host::TerminalScreen screen = drawn_blank();
+    screen.redraw_all();
+    std::string bytes = screen.draw(Frame{}, Cursor{});
+    EXPECT_EQ(bytes.rfind("\x1b[?25l\x1b[0m\x1b[2J\x1b[1;1H\x1b[37;40m", 0), 0u);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), ' '), host::FRAME_ROWS * host::FRAME_COLUMNS);
+    // after the last column the terminal's cursor is not trusted: every row starts with a move
+    EXPECT_NE(bytes.find("\x1b[25;1H"), std::string::npos);
+}
+
+TEST(TerminalScreen, ColoursOfTheAttributes) {
+    struct ColourCase {
+        std::uint8_t attr;
+        const char* sgr;
+    };
+    const ColourCase cases[] = {
+        {0x07, "37;40"}, {0x0F, "97;40"}, {0x1F, "97;44"},  {0x4F, "97;41"},
+        {0x70, "30;47"}, {0x0E, "93;40"}, {0x06, "33;40"},  {0x0B, "96;40"},
+        {0x0C, "91;40"}, {0x35, "35;46"}, {0x80, "30;100"}, {0xC7, "37;101"},  // the blink bit: a bright background
+    };
+    for (const ColourCase& c : cases) EXPECT_EQ(host::sgr_colours(c.attr), c.sgr) << std::hex << int{c.attr};
+}
+
+TEST(FrameFromVideo, ShowsTheCharacterGeneratorsGlyphsAndTheBiosCursor) {
+    pc::Pc machine("");
+    pc::bios::set_cursor(machine, 2, 0, 0);
+    for (std::uint8_t ch : {std::uint8_t{'A'}, std::uint8_t{0xC4}, std::uint8_t{0x01}}) pc::bios::teletype(machine, ch);
+    pc::bios::write_char_attr(machine, 'z', 0x1E, 1);
+    const std::uint8_t garbage[16] = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81,
+                                      0xFF, 0,    0xFF, 0,    0x55, 0xAA, 0x55, 0xAA};
+    machine.characters.load_glyphs('z', 1, 16, garbage);
+
+    Frame frame = host::frame_from_video(machine);
+    EXPECT_EQ(frame.at(2, 0), (Cell{U'A', 0x07}));
+    EXPECT_EQ(frame.at(2, 1).ch, U'─');
+    EXPECT_EQ(frame.at(2, 2).ch, U'☺');
+    EXPECT_EQ(frame.at(2, 3), (Cell{U'?', 0x1E})) << "a glyph of no known character";
+    EXPECT_EQ(host::cursor_from_video(machine), (Cursor{2, 3, true}));
+
+    pc::bios::set_cursor(machine, 25, 0, 0);
+    EXPECT_FALSE(host::cursor_from_video(machine).visible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TerminalScreen, ATerminalTooSmallGetsTheMessageOnceForEachSize) {
+    host::TerminalScreen screen("disknote");
+    Frame frame;
+    frame.at(0, 0).ch = U'x';
+    const host::TerminalSize small{24, 80}, smaller{20, 60}, large{50, 132}, unknown{};
+    EXPECT_EQ(screen.draw(frame, Cursor{}, small), host::too_small_message("disknote", small));
+    EXPECT_EQ(screen.draw(frame, Cursor{}, small), "");
+    EXPECT_EQ(screen.draw(frame, Cursor{}, smaller), host::too_small_message("disknote", smaller));
+    EXPECT_EQ(screen.draw(frame, Cursor{}, large).find("\x1b[?25l\x1b[0m\x1b[2J"), 0u) << "all of it again";
+    frame.at(0, 1).ch = U'y';
+    EXPECT_EQ(screen.draw(frame, Cursor{}, unknown), "\x1b[?25l\x1b[1;2H\x1b[37;40my\x1b[1;1H\x1b[?25h");
+}
+
+}  // namespace
