@@ -35,8 +35,9 @@ TEST_P(StartUpFont, LoadsTheRussianLettersOrTheStandardFont) {
     // A Cyrillic font left loaded from before: start-up sets the one the dictionary needs.
     rig.start([&] { screen::load_font(rig.program, screen::FONT_CHARACTERS, "c:\\dravimol\\ruseng.rch"); });
     ASSERT_EQ(rig.pc.characters.character(0xE0), U'р');
+    rig.queue("Enter");  // the introduction screen's key
     rig.start([&] { resident::start_up(rig.program); });
-    ASSERT_TRUE(rig.finished());
+    ASSERT_TRUE(rig.went_resident());
     EXPECT_EQ(rig.pc.characters.character(0x80), c.shown_at_80h);
     EXPECT_EQ(rig.pc.characters.character(0xE0), c.shown_at_e0h);
 }
