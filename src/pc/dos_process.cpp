@@ -110,6 +110,7 @@ void DosProcess::end_program() {
     std::uint16_t psp = current_psp();
     if (psp == shell_psp_) return;
     return_to_parent();
+    pc_.dos().close_owned_by(psp);
     chain_.free_owned_by(psp);
 }
 

@@ -78,8 +78,8 @@ public:
     std::optional<std::uint16_t> load_program(const ProgramImage& image);
     // INT 21h 31h: the program block keeps its first paragraphs, the parent comes back.
     void keep_resident(std::uint16_t paragraphs);
-    // INT 21h 4Ch: the program's blocks are freed, the parent comes back. Nothing
-    // happens at the shell's own prompt.
+    // INT 21h 4Ch: the program's files are closed and its blocks freed, the parent
+    // comes back. Nothing happens at the shell's own prompt.
     void end_program();
 
 private:

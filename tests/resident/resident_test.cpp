@@ -249,8 +249,10 @@ TEST_F(Resident, HotKeysDuringAPopupReachItAndTheirRequestWaitsForTheNextActivat
 }
 
 TEST_F(Resident, ASecondStartFindsTheResidentCopyAndLeavesMemory) {
+    const int open_files = rig.pc.dos().open_count();
     Program second(rig.pc);
     start(second);
+    EXPECT_EQ(rig.pc.dos().open_count(), open_files);  // DOS closed what the second copy opened
     EXPECT_FALSE(rig.went_resident());
     EXPECT_EQ(rig.exit_code(), 0);
     EXPECT_NE(rig.screen().find("dravimol is already resident in memory."), std::string::npos) << rig.screen();
