@@ -10,7 +10,7 @@
 #include "pc/bios_calls.h"
 #include "pc/keyboard_ring.h"
 #include "resident/program_image.h"
-#include "resident_rig.h"
+#include "support/resident_rig.h"
 
 namespace {
 

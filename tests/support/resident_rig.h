@@ -1,4 +1,5 @@
-// Starting dravimol on the test rig as a person would at the DOS prompt.
+// Starting dravimol on the test rig as a person would at the DOS prompt. Header only:
+// a test that uses it links the resident library.
 #pragma once
 
 #include "resident/startup.h"
