@@ -61,7 +61,7 @@ FileHandle DosFiles::adopt(int fd, bool text_mode) {
     for (FileHandle h = FIRST_FILE_HANDLE; h < MAX_HANDLES; ++h) {
         OpenFile& f = files_[static_cast<std::size_t>(h)];
         if (f.fd < 0) {
-            f = OpenFile{fd, text_mode, false};
+            f = OpenFile{fd, text_mode, false, LockMode::none, pc_.process().current_psp()};
             return h;
         }
     }
@@ -249,6 +249,11 @@ bool DosFiles::finish_replacement(std::string_view path) {
     DosCall call(pc_);
     auto host = map_.to_host(path, false);
     return host && pc::finish_replacement(*host);
+}
+
+void DosFiles::close_owned_by(std::uint16_t psp) {
+    for (FileHandle h = FIRST_FILE_HANDLE; h < MAX_HANDLES; ++h)
+        if (files_[static_cast<std::size_t>(h)].fd >= 0 && files_[static_cast<std::size_t>(h)].owner == psp) close(h);
 }
 
 int DosFiles::open_count() const {

@@ -72,6 +72,8 @@ public:
     bool finish_replacement(std::string_view path);
 
     int open_count() const;
+    // Closes the files a program opened: DOS does so when the program ends.
+    void close_owned_by(std::uint16_t psp);
 
 private:
     struct OpenFile {
@@ -79,6 +81,7 @@ private:
         bool text_mode = false;
         bool at_ctrl_z = false;
         LockMode lock = LockMode::none;
+        std::uint16_t owner = 0;  // the PSP current when the file was opened
     };
     OpenFile* find(FileHandle handle);
     FileHandle adopt(int fd, bool text_mode);

@@ -8,7 +8,8 @@
 
 namespace pc {
 
-Pc::Pc(std::string drive_root) : dos_(std::make_unique<DosFiles>(*this, std::move(drive_root))) {
+Pc::Pc(std::string drive_root)
+    : dos_(std::make_unique<DosFiles>(*this, std::move(drive_root))), process_(std::make_unique<DosProcess>(*this)) {
     stdout_sink_ = [](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
@@ -18,6 +19,7 @@ Pc::Pc(std::string drive_root) : dos_(std::make_unique<DosFiles>(*this, std::mov
     memory.write_word(BIOS_DATA_SEGMENT * 16u + 0x82, KEYBOARD_RING_END);
     set_video_mode(COLOUR_TEXT_MODE);
     install_bios();
+    context_log_.clear();
 }
 
 Pc::~Pc() = default;
@@ -31,6 +33,12 @@ void Pc::set_vector(std::uint8_t number, FarPtr address) {
     std::uint32_t at = number * 4u;
     memory.write_word(at, address.offset);
     memory.write_word(at + 2, address.segment);
+    // The vectors a pop-up takes over for its length: Ctrl-Break, Ctrl-C, critical error.
+    if (number == 0x1B || number == 0x23 || number == 0x24) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "vector %02Xh %04X:%04X", number, address.segment, address.offset);
+        context_log_.add(entry);
+    }
 }
 
 void Pc::place_code(FarPtr address, Handler handler) { code_[address.linear()] = std::move(handler); }
@@ -120,6 +128,24 @@ void Pc::beep() {
     if (speaker_sink_) speaker_sink_();
 }
 
-void Pc::terminate(int exit_code) { throw ProgramEnded{exit_code}; }
+void Pc::disable_interrupts() {
+    interrupts_enabled_ = false;
+    context_log_.add("cli");
+}
+
+void Pc::enable_interrupts() {
+    interrupts_enabled_ = true;
+    context_log_.add("sti");
+}
+
+void Pc::terminate(int exit_code) {
+    process_->end_program();
+    throw ProgramEnded{exit_code};
+}
+
+void Pc::keep_resident(int exit_code, std::uint16_t paragraphs) {
+    process_->keep_resident(paragraphs);
+    throw ProgramResident{{exit_code}};
+}
 
 }  // namespace pc

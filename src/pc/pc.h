@@ -13,7 +13,9 @@
 
 #include "pc/bios_data.h"
 #include "pc/character_generator.h"
+#include "pc/context_log.h"
 #include "pc/dos_files.h"
+#include "pc/dos_process.h"
 #include "pc/events.h"
 #include "pc/memory.h"
 #include "pc/registers.h"
@@ -25,6 +27,10 @@ namespace pc {
 struct ProgramEnded {
     int exit_code;
 };
+
+// Thrown by keep_resident(): the program ended, but its code stays in memory and
+// runs on through the vectors it hooked.
+struct ProgramResident : ProgramEnded {};
 
 class Pc {
 public:
@@ -87,8 +93,21 @@ public:
     void beep();
     int beep_count() const { return beep_count_; }
 
-    // INT 21h 4Ch: end the program with an exit code. Never returns.
+    // The running program, its memory and its context (INT 21h).
+    DosProcess& process() { return *process_; }
+    const DosProcess& process() const { return *process_; }
+    ContextLog& context_log() { return context_log_; }
+    const ContextLog& context_log() const { return context_log_; }
+
+    // CLI and STI: the interrupt flag, recorded in the context log.
+    void disable_interrupts();
+    void enable_interrupts();
+    bool interrupts_enabled() const { return interrupts_enabled_; }
+
+    // INT 21h 4Ch: end the program with an exit code, freeing its memory. Never returns.
     [[noreturn]] void terminate(int exit_code);
+    // INT 21h 31h: end the program but keep its first paragraphs in memory. Never returns.
+    [[noreturn]] void keep_resident(int exit_code, std::uint16_t paragraphs);
 
 private:
     void install_bios();
@@ -98,7 +117,10 @@ private:
     std::uint8_t port61_ = 0;
     int eoi_count_ = 0;
     EventSource* source_ = nullptr;
+    ContextLog context_log_;
     std::unique_ptr<DosFiles> dos_;
+    std::unique_ptr<DosProcess> process_;
+    bool interrupts_enabled_ = true;
     std::function<void(std::string_view)> stdout_sink_;
     std::function<void()> speaker_sink_;
     int beep_count_ = 0;

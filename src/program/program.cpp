@@ -28,3 +28,8 @@ namespace screen {
 Screen& screen_of(Program& p) { return p.screen; }
 const Screen& screen_of(const Program& p) { return p.screen; }
 }  // namespace screen
+
+namespace resident {
+Resident& resident_of(Program& p) { return p.resident; }
+const Resident& resident_of(const Program& p) { return p.resident; }
+}  // namespace resident

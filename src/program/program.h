@@ -7,6 +7,8 @@
 #include "keyboard/keyboard_state.h"
 #include "pc/pc.h"
 #include "popup/popup_state.h"
+#include "program/machine.h"
+#include "resident/resident_state.h"
 #include "screen/screen_state.h"
 
 struct Program {
@@ -18,4 +20,5 @@ struct Program {
     dictionary::Store store;      // substitution table, open files, record buffers
     keyboard::Keyboard keyboard;  // the Russian layout switch
     popup::Popup popup;           // the pop-up window's place
+    resident::Resident resident;  // hot-key requests, hooks, the interrupted program's context
 };

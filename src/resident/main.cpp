@@ -17,8 +17,10 @@ int main() {
     Program program(machine);
     try {
         resident::start_up(program);
+    } catch (const pc::ProgramResident&) {
+        // The hooks are in place; the terminal host will run the machine on from here.
+        return 0;
     } catch (const pc::ProgramEnded& ended) {
         return ended.exit_code;
     }
-    return 0;
 }

@@ -5,7 +5,9 @@ struct Program;
 
 namespace resident {
 
-// Runs the start-up steps; ends the program (pc::ProgramEnded) on a start-up failure.
-void start_up(Program& program);
+// Loads the program into a memory block of its own and runs the start-up steps. Ends
+// by pc::ProgramResident when the program has gone resident, by pc::ProgramEnded on a
+// start-up failure or when a copy is resident already.
+[[noreturn]] void start_up(Program& program);
 
 }  // namespace resident

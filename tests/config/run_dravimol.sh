@@ -13,12 +13,14 @@ out="$(DRAVIMOL_DRIVES="$root" "$program"; echo "exit=$?")"
 expected="$(printf '\n Error: "dravimol.ini" file is missing!\n\nexit=1')"
 [[ "$out" == "$expected" ]] || fail "missing settings: got [$out]"
 
-# The delivered files on drive d: start-up ends normally.
+# The delivered files on drive d: start-up shows the introduction screen; with no
+# keyboard to answer its key wait, the machine stops with 255 rather than hang.
 mkdir -p "$root/d/dravimol"
 cp -r "$dist/." "$root/d/dravimol/"
 DRAVIMOL_DRIVES="$root" "$program" </dev/null >"$root/out.txt" 2>&1
 code=$?
-[[ $code -eq 0 ]] || fail "delivered files: exit $code, output: $(cat "$root/out.txt")"
+[[ $code -eq 255 ]] || fail "delivered files: exit $code, output: $(cat "$root/out.txt")"
+grep -q "DRAVIMOL - the pop-up bilingual dictionary" "$root/out.txt" || fail "no introduction: $(cat "$root/out.txt")"
 # The settings file is there but cannot be read (as root, read it as nobody).
 chmod 000 "$root/d/dravimol/dravimol.ini"
 chmod 755 "$root"

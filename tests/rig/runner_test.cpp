@@ -18,7 +18,7 @@ protected:
     explicit RigRun(rig::Drive drive = rig::Drive::empty) : machine(drive) {}
 
     rig::Rig machine;
-    script_rig::ProgramSide side{[](Program&) {}, [](Program&) {}, [](const Program&) { return true; }};
+    script_rig::ProgramSide side{[](Program&) {}, [](const Program&) { return true; }};
     std::string out, err;
 
     int run(const std::string& script) {
@@ -38,21 +38,35 @@ TEST_F(RigRun, PrintsTheEditorTheScreenTheCursorAndAttributes) {
     EXPECT_EQ(out, "the house\n--\nthe house\n" + std::string(24, '\n') + "--\n0 9\n" + attrs + "\n");
 }
 
-TEST_F(RigRun, APopupTakesTheKeysThatFollowAndShowsWhileItWaits) {
+// A resident program's keyboard hook that opens a pop-up on F12: the pop-up shows
+// "DIALOG" and takes the next key.
+struct FakePopupHook {
     pc::KeyCode dialog_key = 0;
-    side.popup = [&dialog_key](Program& p) {
-        auto page = p.pc.video_page();
-        std::vector<std::uint8_t> saved(page.begin(), page.end());
-        std::string_view text = "DIALOG";
-        for (std::size_t i = 0; i < text.size(); ++i) page[10 * 160 + 2 * i] = static_cast<std::uint8_t>(text[i]);
-        dialog_key = pc::bios::read_key(p.pc);
-        std::copy(saved.begin(), saved.end(), page.begin());
-    };
-    ASSERT_EQ(run("type ab\npopup\nscreen\nkey x\nscreen\napp\n"), 0) << err;
+
+    void install(pc::Pc& machine) {
+        pc::FarPtr bios_keyboard = machine.get_vector(0x09);
+        pc::FarPtr hook{0x2000, 0x0000};
+        machine.place_code(hook, [this, bios_keyboard](pc::Pc& m, pc::Registers& r) {
+            if (m.in(0x60) != 0x58) return m.call_far(bios_keyboard, r);
+            auto page = m.video_page();
+            std::vector<std::uint8_t> saved(page.begin(), page.end());
+            std::string_view text = "DIALOG";
+            for (std::size_t i = 0; i < text.size(); ++i) page[10 * 160 + 2 * i] = static_cast<std::uint8_t>(text[i]);
+            dialog_key = pc::bios::read_key(m);
+            std::copy(saved.begin(), saved.end(), page.begin());
+        });
+        machine.set_vector(0x09, hook);
+    }
+};
+
+TEST_F(RigRun, APopupTakesTheKeysThatFollowAndShowsWhileItWaits) {
+    FakePopupHook popup;
+    side.load = [&popup](Program& p) { popup.install(p.pc); };
+    ASSERT_EQ(run("type ab\nkey F12\nscreen\nkey x\nscreen\napp\n"), 0) << err;
     std::string with_dialog = "ab\n" + std::string(9, '\n') + "DIALOG\n" + std::string(14, '\n') + "--\n";
     std::string without = "ab\n" + std::string(24, '\n') + "--\n";
     EXPECT_EQ(out, with_dialog + without + "ab\n--\n");
-    EXPECT_EQ(dialog_key, 0x2D78);
+    EXPECT_EQ(popup.dialog_key, 0x2D78);
 }
 
 TEST_F(RigRun, StartUpTakesItsKeysFromTheScriptAndWritesToTheScreen) {
@@ -113,9 +127,12 @@ protected:
     RigRunOnTheDistribution() : RigRun(rig::Drive::distribution) { side = script_rig::program_side(); }
 };
 
-TEST_F(RigRunOnTheDistribution, StartsTheProgramThenTheEditor) {
-    ASSERT_EQ(run("popup\nkey Esc\ntype the house\napp\n"), 0) << err;
-    EXPECT_EQ(out, "the house\n--\n");
+// The introduction screen takes the first key; the pop-up hot key then reaches the
+// resident program, whose dialog Esc closes.
+TEST_F(RigRunOnTheDistribution, StartsTheProgramResidentThenTheEditor) {
+    ASSERT_EQ(run("key Enter\nkey LShift+Ctrl\nscreen\nkey Esc\ntype the house\napp\n"), 0) << err;
+    EXPECT_NE(out.find("dravimol - pop-up dictionary"), std::string::npos) << out;  // the dialog
+    EXPECT_TRUE(out.ends_with("--\nthe house\n--\n")) << out;
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(ScriptCommand, ReadsCountsRowsAndFileNames) {
     EXPECT_EQ(std::get<command::Ticks>(*script_rig::parse_command("tick 18", 1)).count, 18);
     EXPECT_EQ(std::get<command::Attrs>(*script_rig::parse_command("attrs 24", 1)).row, 24);
     EXPECT_EQ(std::get<command::Shot>(*script_rig::parse_command("shot out/a b.png ", 1)).path, "out/a b.png");
-    for (const char* line : {"popup", "screen", "cursor", "app", "screen\r"})
+    for (const char* line : {"screen", "cursor", "app", "screen\r"})
         EXPECT_TRUE(script_rig::parse_command(line, 1)) << line;
 }
 
@@ -113,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadLines, ::testing::Values(
     Bad{"attrs 25",          "attrs takes a row"},
     Bad{"attrs",             "attrs needs a row"},
     Bad{"screen 2",          "screen takes no argument"},
+    Bad{"popup",             "unknown command 'popup'"},
     Bad{"shot",              "shot needs a file name"}
 ), [](const ::testing::TestParamInfo<Bad>& param_info) { return "case" + std::to_string(param_info.index); });
 // clang-format on

@@ -83,6 +83,10 @@ void Rig::machine_main() {
 void Rig::run_code(std::function<void()> code) {
     try {
         code();
+    } catch (const pc::ProgramResident& resident) {
+        std::lock_guard lock(mutex_);
+        exit_code_ = resident.exit_code;
+        went_resident_ = true;
     } catch (const pc::ProgramEnded& ended) {
         std::lock_guard lock(mutex_);
         exit_code_ = ended.exit_code;
@@ -112,6 +116,7 @@ void Rig::start(std::function<void()> code) {
     pending_code_ = std::move(code);
     finished_ = false;
     exit_code_.reset();
+    went_resident_ = false;
     run_machine(lock);
 }
 

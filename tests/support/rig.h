@@ -48,6 +48,7 @@ public:
     void start(std::function<void()> code);
     bool finished() const { return finished_; }
     std::optional<int> exit_code() const { return exit_code_; }  // when the code ended the program
+    bool went_resident() const { return went_resident_; }        // it ended staying resident
 
     // --- the script -----------------------------------------------------------------
     void press(std::string_view key_name);  // "Enter", "Alt+F1", "a"
@@ -89,6 +90,7 @@ private:
     bool shutting_down_ = false;
     bool finished_ = true;
     std::optional<int> exit_code_;
+    bool went_resident_ = false;
     std::exception_ptr failure_;
     std::thread machine_;
 };

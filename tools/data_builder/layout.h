@@ -17,6 +17,10 @@ namespace data_builder {
 //                     needs to land on its offset.
 std::string build_settings(std::string_view source);
 
+// The hot-key file: source lines "MASK SCAN LABEL", one for each of the four hot keys
+// in file order; "##" lines and empty lines are comments. Four 39-byte records.
+std::string build_hot_keys(std::string_view source);
+
 // The message file: source lines "NUMBER|TEXT" (TEXT in UTF-8, at most 79 characters
 // of code page 437); "#" lines and empty lines are comments. One 82-byte record per
 // number from 1 to the highest given (at least 101); numbers not given are blank.

@@ -2,6 +2,7 @@
 // their fixed layouts.
 //   dravimol-data-builder settings SOURCE OUTPUT
 //   dravimol-data-builder messages SOURCE OUTPUT
+//   dravimol-data-builder hot-keys SOURCE OUTPUT
 //   dravimol-data-builder pages-cp437|pages-croatian|pages-cp866|pages-cyrillic-stored SOURCE OUTPUT
 //   dravimol-data-builder cyrillic-set-1|cyrillic-set-2 CP866_8X16_FONT OUTPUT
 #include <fstream>
@@ -43,7 +44,8 @@ std::optional<data_builder::PageCharset> page_charset(const std::string& kind) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: dravimol-data-builder settings|messages|pages-CHARSET|cyrillic-set-1|cyrillic-set-2 SOURCE OUTPUT\n";
+        std::cerr << "usage: dravimol-data-builder "
+                     "settings|messages|hot-keys|pages-CHARSET|cyrillic-set-1|cyrillic-set-2 SOURCE OUTPUT\n";
         return 2;
     }
     std::string kind = argv[1];
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
         std::string source = read_file(argv[2]);
         if (kind == "settings") {
             write_file(argv[3], data_builder::build_settings(source));
+        } else if (kind == "hot-keys") {
+            write_file(argv[3], data_builder::build_hot_keys(source));
         } else if (kind == "messages") {
             write_file(argv[3], data_builder::build_messages(source));
         } else if (auto charset = page_charset(kind)) {

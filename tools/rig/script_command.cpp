@@ -84,12 +84,11 @@ struct CommandWord {
 };
 
 // clang-format off
-constexpr std::array<CommandWord, 9> COMMAND_WORDS = {{
+constexpr std::array<CommandWord, 8> COMMAND_WORDS = {{
     //  word      parser
     {"key",    parse_key},
     {"type",   parse_type},
     {"tick",   parse_tick},
-    {"popup",  parse_plain<command::Popup>},
     {"screen", parse_plain<command::Screen>},
     {"attrs",  parse_attrs},
     {"cursor", parse_plain<command::Cursor>},
@@ -97,7 +96,7 @@ constexpr std::array<CommandWord, 9> COMMAND_WORDS = {{
     {"shot",   parse_shot},
 }};
 // clang-format on
-static_assert(COMMAND_WORDS.size() == 9);
+static_assert(COMMAND_WORDS.size() == 8);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 //   key NAME      one key pressed and let go (see key_steps)
 //   type TEXT     a key for each character of the rest of the line
 //   tick [N]      N timer ticks, 1 when N is left out
-//   popup         a pop-up, asked for as the pop-up hot key asks
 //   screen        the 25 rows as UTF-8 without trailing blanks, then "--"
 //   attrs R       the 80 attribute bytes of row R in hexadecimal
 //   cursor        the cursor's row and column
@@ -37,8 +36,9 @@ struct ScriptError {
 
 namespace command {
 struct Keys { std::vector<Step> steps; };
-struct Ticks { int count; };
-struct Popup {};
+struct Ticks {
+    int count;
+};
 struct Screen {};
 struct Attrs { int row; };
 struct Cursor {};
@@ -46,8 +46,8 @@ struct App {};
 struct Shot { std::string path; };
 }  // namespace command
 
-using Command = std::variant<command::Keys, command::Ticks, command::Popup, command::Screen, command::Attrs,
-                             command::Cursor, command::App, command::Shot>;
+using Command = std::variant<command::Keys, command::Ticks, command::Screen, command::Attrs, command::Cursor,
+                             command::App, command::Shot>;
 
 // The command of one line; nothing for an empty line or a comment. Throws ScriptError
 // (EXIT_BAD_SCRIPT) for an unknown command or a bad argument.

@@ -51,7 +51,6 @@ void ScriptSource::run(const Command& command, pc::Pc& machine) {
 
         void operator()(const command::Keys& c) { self.steps_.insert(self.steps_.end(), c.steps.begin(), c.steps.end()); }
         void operator()(const command::Ticks& c) { self.ticks_due_ = c.count; }
-        void operator()(const command::Popup&) { self.side_.popup(self.program_); }
         void operator()(const command::Screen&) { self.print(screen_report(machine)); }
         void operator()(const command::Attrs& c) { self.print(attrs_report(machine, c.row)); }
         void operator()(const command::Cursor&) { self.print(cursor_report(machine)); }
