@@ -9,6 +9,7 @@
 
 #include "config/hot_key_file.h"
 #include "config/install_directory.h"
+#include "dos_file.h"
 #include "drive_root.h"
 #include "pc/pc.h"
 #include "program/program.h"
@@ -32,10 +33,7 @@ int run_hot_key_file(const std::uint8_t* data, std::size_t size) {
     static std::string banner;
     machine.set_stdout_sink([](std::string_view text) { banner += text; });
     banner.clear();
-    pc::FileHandle handle = machine.dos().create(KYS_PATH);
-    if (handle == pc::INVALID_HANDLE) fail("the hot-key file cannot be made");
-    machine.dos().write(handle, data, static_cast<std::int32_t>(size));
-    machine.dos().close(handle);
+    if (!fuzz_support::write_dos_file(machine, KYS_PATH, data, size)) fail("the hot-key file cannot be made");
 
     auto program = std::make_unique<Program>(machine);
     config::set_slot(program->config.files.kys_path, KYS_PATH);

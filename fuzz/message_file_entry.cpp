@@ -11,16 +11,20 @@
 
 #include "config/install_directory.h"
 #include "config/message_file.h"
+#include "dos_file.h"
 #include "drive_root.h"
+#include "marked_screen.h"
 #include "pc/pc.h"
 #include "program/program.h"
 
 namespace message_file_fuzz {
 namespace {
 
+using fuzz_support::MARK_ATTR;
+using fuzz_support::MARK_CHAR;
+using fuzz_support::mark_screen;
+
 constexpr const char* MSG_PATH = "c:\\dravimol\\dravimol.msg";
-constexpr std::uint8_t MARK_CHAR = 0xB1;  // what the screen holds before a message is shown
-constexpr std::uint8_t MARK_ATTR = 0x5A;
 constexpr std::int16_t WINDOW_ROW = 9;  // the window row and centre column the pop-ups use most
 constexpr std::int16_t WINDOW_COL = 40;
 constexpr std::int16_t NEWLINES = 2;
@@ -50,14 +54,6 @@ std::vector<std::int16_t> numbers_for(std::size_t size) {
     return {
         1, 58, 101,   records, static_cast<std::int16_t>(records + 1), static_cast<std::int16_t>(records + 2), 400, 401,
         0, -1, 32767, -32768};
-}
-
-void mark_screen(pc::Pc& machine) {
-    auto cells = machine.video_page();
-    for (std::size_t i = 0; i < cells.size(); i += 2) {
-        cells[i] = MARK_CHAR;
-        cells[i + 1] = MARK_ATTR;
-    }
 }
 
 // The text at the window row and nothing changed elsewhere.
@@ -99,10 +95,7 @@ int run_message_file(const std::uint8_t* data, std::size_t size) {
     static std::string out;
     machine.set_stdout_sink([](std::string_view text) { out += text; });
     const std::string file(reinterpret_cast<const char*>(data), size);
-    pc::FileHandle handle = machine.dos().create(MSG_PATH);
-    if (handle == pc::INVALID_HANDLE) fail("the message file cannot be made", 0);
-    machine.dos().write(handle, file.data(), static_cast<std::int32_t>(file.size()));
-    machine.dos().close(handle);
+    if (!fuzz_support::write_dos_file(machine, MSG_PATH, data, size)) fail("the message file cannot be made", 0);
 
     auto program = std::make_unique<Program>(machine);
     config::set_slot(program->config.files.msg_path, MSG_PATH);

@@ -11,6 +11,7 @@
 
 #include "config/install_directory.h"
 #include "config/settings_file.h"
+#include "dos_file.h"
 #include "drive_root.h"
 #include "pc/pc.h"
 #include "program/program.h"
@@ -102,10 +103,7 @@ int run_settings_file(const std::uint8_t* data, std::size_t size) {
     static fuzz_support::DriveRoot root("dravimol-settings-fuzz", "dravimol");
     static pc::Pc machine(root.path());
     const std::string file(reinterpret_cast<const char*>(data), size);
-    pc::FileHandle handle = machine.dos().create(INI_PATH);
-    if (handle == pc::INVALID_HANDLE) fail("the settings file cannot be made");
-    machine.dos().write(handle, file.data(), static_cast<std::int32_t>(file.size()));
-    machine.dos().close(handle);
+    if (!fuzz_support::write_dos_file(machine, INI_PATH, data, size)) fail("the settings file cannot be made");
 
     auto program = std::make_unique<Program>(machine);
     read_and_check(*program, file);
