@@ -51,9 +51,8 @@ std::string expected_text(const std::string& file, std::int16_t number) {
 // The message numbers to show: the program's own range and what lies around the file.
 std::vector<std::int16_t> numbers_for(std::size_t size) {
     const auto records = static_cast<std::int16_t>(std::min<std::size_t>(size / config::MESSAGE_RECORD_SIZE, 400));
-    return {
-        1, 58, 101,   records, static_cast<std::int16_t>(records + 1), static_cast<std::int16_t>(records + 2), 400, 401,
-        0, -1, 32767, -32768};
+    auto after_last = [records](int n) { return static_cast<std::int16_t>(records + n); };
+    return {1, 58, 101, 400, 401, 0, -1, 32767, -32768, records, after_last(1), after_last(2)};
 }
 
 // The text at the window row and nothing changed elsewhere.
