@@ -116,9 +116,12 @@ std::string utf8(char32_t c) {
 // set 1 through the glyphs the delivered character file puts on its codes.
 class LayoutLetters : public testing::Test {
 protected:
+    static constexpr const char* FONT_PATH = "c:\\dravimol\\ruseng.cch";
+
     void SetUp() override {
         rig.program.keyboard.russian_keyboard = 1;
-        screen::load_font(rig.program, screen::FONT_CHARACTERS, "c:\\dravimol\\ruseng.cch");
+        ASSERT_TRUE(rig.pc.dos().exists(FONT_PATH)) << "the distribution lacks the set 1 character file";
+        screen::load_font(rig.program, screen::FONT_CHARACTERS, FONT_PATH);
         ASSERT_EQ(rig.pc.dos().open_count(), 0);
     }
 
