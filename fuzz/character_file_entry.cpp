@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "dos_file.h"
 #include "drive_root.h"
 #include "pc/bios_calls.h"
 #include "pc/pc.h"
@@ -39,12 +40,6 @@ bool shows_rom_glyph(const pc::Pc& machine, int rows, int code) {
                        [](std::uint8_t row) { return row == 0; });
 }
 
-void write_font_file(pc::Pc& machine, const std::uint8_t* data, std::size_t size) {
-    pc::FileHandle file = machine.dos().create(FONT_PATH);
-    machine.dos().write(file, data, static_cast<std::int32_t>(size));
-    machine.dos().close(file);
-}
-
 }  // namespace
 
 int run_character_file(const std::uint8_t* data, std::size_t size) {
@@ -54,7 +49,7 @@ int run_character_file(const std::uint8_t* data, std::size_t size) {
     int height = HEIGHTS[data[0] % 4];
     int rom_rows = height == 10 ? 8 : height;  // the ROM font under the height without one
     pc::bios::set_character_height(machine, height);
-    write_font_file(machine, data + 1, size - 1);
+    fuzz_support::write_dos_file(machine, FONT_PATH, data + 1, size - 1);
 
     auto program = std::make_unique<Program>(machine);
     screen::load_font(*program, screen::FONT_CHARACTERS, FONT_PATH);

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "dos_file.h"
 #include "drive_root.h"
+#include "marked_screen.h"
 #include "pc/pc.h"
 #include "popup/help_page.h"
 #include "popup/help_viewer.h"
@@ -20,31 +22,18 @@
 namespace help_file_fuzz {
 namespace {
 
+using fuzz_support::MARK_ATTR;
+using fuzz_support::MARK_CHAR;
+using fuzz_support::mark_screen;
 using popup::HelpPage;
 
 constexpr const char* HELP_PATH = "c:\\fz.hlp";
-constexpr std::uint8_t MARK_CHAR = 0xB1;  // what the screen holds before the viewer writes
-constexpr std::uint8_t MARK_ATTR = 0x5A;
 constexpr int ARROWS_ROW = 13;  // the bottom frame line: the arrow pair at columns 12 and 13
 constexpr int ARROWS_COL = 12;
 
 [[noreturn]] void fail(const char* what, int page) {
     std::fprintf(stderr, "help file fuzz: %s (page %d)\n", what, page);
     std::abort();
-}
-
-void write_help_file(pc::Pc& machine, const std::uint8_t* data, std::size_t size) {
-    pc::FileHandle file = machine.dos().create(HELP_PATH);
-    machine.dos().write(file, data, static_cast<std::int32_t>(size));
-    machine.dos().close(file);
-}
-
-void mark_screen(pc::Pc& machine) {
-    auto cells = machine.video_page();
-    for (std::size_t i = 0; i < cells.size(); i += 2) {
-        cells[i] = MARK_CHAR;
-        cells[i + 1] = MARK_ATTR;
-    }
 }
 
 bool same_page(const HelpPage& a, const HelpPage& b) {
@@ -176,7 +165,7 @@ private:
 int run_help_file(const std::uint8_t* data, std::size_t size) {
     static fuzz_support::DriveRoot root("dravimol-help-fuzz");
     static pc::Pc machine(root.path());
-    write_help_file(machine, data, size);
+    fuzz_support::write_dos_file(machine, HELP_PATH, data, size);
     ViewerRun run(machine, std::string_view(reinterpret_cast<const char*>(data), size));
     run.show_reachable_pages();
     run.close();

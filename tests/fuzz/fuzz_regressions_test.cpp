@@ -13,6 +13,9 @@
 #include "character_file_entry.h"
 #include "dictionary_files_entry.h"
 #include "help_file_entry.h"
+#include "hot_key_file_entry.h"
+#include "message_file_entry.h"
+#include "settings_file_entry.h"
 
 namespace {
 
@@ -44,18 +47,36 @@ TEST(FuzzRegressions, EverySeedRunsCleanly) {
     for (const auto& file : seeds) replay(file);
 }
 
+// Every seed of a fuzz entry (there must be some) and every input kept after a failure.
+void replay_seeds_and_kept(const char* seeds_folder, const char* kept_folder, Entry entry) {
+    auto seeds = inputs_in(seeds_folder);
+    EXPECT_FALSE(seeds.empty()) << seeds_folder;
+    for (const auto& file : seeds) replay(file, entry);
+    for (const auto& file : inputs_in(kept_folder)) replay(file, entry);
+}
+
 TEST(FuzzRegressions, EveryKeptAndSeedCharacterFileRunsCleanly) {
-    auto seeds = inputs_in(CHARACTER_FILE_CORPUS_DIR);
-    EXPECT_FALSE(seeds.empty());
-    for (const auto& file : seeds) replay(file, character_file_fuzz::run_character_file);
-    for (const auto& file : inputs_in(CHARACTER_FILE_REGRESSIONS_DIR)) replay(file, character_file_fuzz::run_character_file);
+    replay_seeds_and_kept(CHARACTER_FILE_CORPUS_DIR, CHARACTER_FILE_REGRESSIONS_DIR,
+                          character_file_fuzz::run_character_file);
 }
 
 TEST(FuzzRegressions, EveryKeptAndSeedHelpFileRunsCleanly) {
-    auto seeds = inputs_in(HELP_FILE_CORPUS_DIR);
-    EXPECT_FALSE(seeds.empty());
-    for (const auto& file : seeds) replay(file, help_file_fuzz::run_help_file);
-    for (const auto& file : inputs_in(HELP_FILE_REGRESSIONS_DIR)) replay(file, help_file_fuzz::run_help_file);
+    replay_seeds_and_kept(HELP_FILE_CORPUS_DIR, HELP_FILE_REGRESSIONS_DIR, help_file_fuzz::run_help_file);
+}
+
+TEST(FuzzRegressions, EveryKeptAndSeedSettingsFileRunsCleanly) {
+    replay_seeds_and_kept(FUZZ_DIR "/settings_file_corpus", FUZZ_DIR "/settings_file_regressions",
+                          settings_file_fuzz::run_settings_file);
+}
+
+TEST(FuzzRegressions, EveryKeptAndSeedMessageFileRunsCleanly) {
+    replay_seeds_and_kept(FUZZ_DIR "/message_file_corpus", FUZZ_DIR "/message_file_regressions",
+                          message_file_fuzz::run_message_file);
+}
+
+TEST(FuzzRegressions, EveryKeptAndSeedHotKeyFileRunsCleanly) {
+    replay_seeds_and_kept(FUZZ_DIR "/hot_key_file_corpus", FUZZ_DIR "/hot_key_file_regressions",
+                          hot_key_file_fuzz::run_hot_key_file);
 }
 
 }  // namespace
