@@ -1,0 +1,40 @@
+// The child's screen and the emulated display memory kept in step. The program reads
+// only display memory, so the child's screen is written there as codes and attributes;
+// the terminal is drawn from display memory, but wherever it still holds what was
+// written there for the child's own character, the child's character itself is drawn
+// (emoji, CJK, any script), and only where the program wrote something else (a pop-up,
+// a letter typed back before the child echoes it) the character of the code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "host/code_map.h"
+#include "host/terminal_screen.h"
+
+namespace pc {
+class Pc;
+}
+
+namespace host {
+
+class ScreenSync {
+public:
+    explicit ScreenSync(CodeMap& codes) : codes_(codes) {}
+
+    // Writes the child's screen (characters and PC attributes) into video page 0, and
+    // its cursor into the BIOS cursor position and shape (parked off-screen when hidden).
+    void to_video(const Frame& child, const Cursor& cursor, pc::Pc& machine);
+
+    // The picture for the terminal: display memory, with the child's own characters
+    // where display memory still holds what to_video wrote for them.
+    Frame frame_to_draw(const pc::Pc& machine);
+
+private:
+    CodeMap& codes_;
+    Frame child_{};                                             // the child's screen written last
+    std::array<std::uint16_t, FRAME_ROWS * FRAME_COLUMNS> written_{};  // code | attr << 8 written for it
+    bool written_any_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,53 @@
+// A terminal emulated in memory: the bytes a program writes to its terminal make an
+// 80 x 25 screen of characters and PC attributes, with the cursor, the alternate
+// screen and the terminal's replies (to a device attributes query, say). Built on
+// libvterm's state layer into cell arrays of our own, which stays fast when a program
+// scrolls a lot. Keys a person presses go in the other direction: the bytes a terminal
+// sends for them, in the modes the program asked for (nano wants ESC O C for Right
+// once it set application cursor keys).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/terminal_screen.h"
+#include "pc/scan_codes.h"
+
+namespace host {
+
+class VirtualScreen {
+public:
+    VirtualScreen();  // 25 rows of 80 columns, blank, white on black
+    ~VirtualScreen();
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    // What the program wrote to its terminal.
+    void feed(std::string_view bytes);
+
+    // The screen shown now (the alternate one while the program uses it). Colours
+    // become PC attributes: the 16 colours as they are, others to the nearest of
+    // them; default colours are light grey on black; bold makes the foreground
+    // bright; reverse swaps. The right half of a wide character is a blank.
+    const Frame& frame() const;
+    Cursor cursor() const;       // hidden when the program hid it
+    std::uint64_t changes() const;  // counts every change of frame() or cursor()
+
+    // The bytes a terminal would send for a PC keystroke: the BIOS KeyCode (scan code
+    // high, character code low) and the Unicode character of that code on the display
+    // (0 for none). Enter, Backspace, Tab, Esc, Del, Ins, arrows, Home, End, PgUp,
+    // PgDn, F1-F12 (with their Shift, Ctrl and Alt forms), control characters, Alt with
+    // a letter, and text as UTF-8. Empty for a keystroke a terminal has no bytes for.
+    std::string key_bytes(pc::KeyCode key, char32_t character);
+
+    // The replies the terminal owes the program (answers to its queries), taken once.
+    std::string take_replies();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace host
