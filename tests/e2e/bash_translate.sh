@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# In bash: "the house", the pop-up key, the headword and its first translation. The
+# command line then reads the translation in place of "house", and bash runs it so.
+#   bash_translate.sh PROGRAM_DIR DIST_DIR
+set -u
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1" "$2"
+start_dravimol
+
+type_shown 'the house'
+keys F12
+wait_for 'dravimol - pop-up dictionary' || fail "the pop-up key opened no window"
+wait_for '1-house' || fail "no headwords"
+keys Enter
+wait_for '1-casa' || fail "no translations of house"
+keys 1
+wait_gone 'dravimol - pop-up dictionary' || fail "the window stayed after the choice"
+wait_for_line "${PROMPT}the casa" || fail "the command line does not read \"the casa\""
+
+keys C-a
+type_text 'echo '
+keys Enter
+wait_for_line 'the casa' || fail "bash did not run the line it shows"
+pass "the translation replaced the word on bash's command line"

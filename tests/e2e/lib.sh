@@ -1,0 +1,130 @@
+# Shared by the end-to-end tests (sourced by bash): dravimol started in a real terminal of 80 x 25 under
+# tmux, on a tmux server of its own, with a temporary drive root and HOME, hosting a
+# bash that reads no rc files and shows a known prompt. Sourced by each test, which
+# calls e2e_init PROGRAM_DIR DIST_DIR first; everything is removed when the test ends.
+# Waits poll the screen against a generous deadline: they check what shows, not how
+# fast it shows.
+
+PROMPT='e2e$ '
+PROMPT_MARK='e2e$'  # the prompt as the screen shows it alone: the terminal keeps no trailing blanks
+WAIT_SECONDS=${E2E_WAIT_SECONDS:-30}
+
+# e2e_init PROGRAM_DIR DIST_DIR: the temporary drive root with the delivered files,
+# HOME, the shell and a bin folder holding dravimol and dravimol-dict.
+# Exits 77 (skipped) when tmux is missing.
+e2e_init() {
+    program_dir=$1
+    dist_dir=$2
+    command -v tmux >/dev/null 2>&1 || { echo "tmux is missing"; exit 77; }
+    work=$(mktemp -d)
+    socket="dravimol-e2e-$$"
+    trap 'e2e_cleanup' EXIT
+    drives="$work/drives"
+    mkdir -p "$drives" "$work/home" "$work/bin"
+    ln -s "$program_dir/dravimol" "$work/bin/dravimol"
+    ln -s "$program_dir/dravimol-dict" "$work/bin/dravimol-dict"
+    cat >"$work/bin/e2e-shell" <<EOF
+#!/bin/sh
+PS1='$PROMPT' exec bash --norc --noprofile "\$@"
+EOF
+    chmod +x "$work/bin/e2e-shell"
+    DRAVIMOL_DRIVES="$drives" "$program_dir/dravimol-dict" install --from "$dist_dir" >"$work/install.txt" 2>&1 ||
+        { cat "$work/install.txt"; echo "FAIL: the distribution did not install"; exit 1; }
+    settings="$drives/c/dravimol/dravimol.ini"
+}
+
+e2e_cleanup() {
+    tmux -L "$socket" kill-server >/dev/null 2>&1
+    rm -rf "$work"
+}
+
+tmux_() { tmux -L "$socket" "$@"; }
+
+screen_text() { tmux_ capture-pane -p -t e2e 2>/dev/null; }
+
+fail() {
+    echo "FAIL: $1"
+    echo "--- screen:"
+    screen_text
+    echo "---"
+    exit 1
+}
+
+# wait_for TEXT: true once the screen shows TEXT somewhere.
+wait_for() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while ((SECONDS < deadline)); do
+        screen_text | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_gone TEXT: true once the screen no longer shows TEXT.
+wait_gone() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while ((SECONDS < deadline)); do
+        screen_text | grep -qF -- "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_for_line TEXT: true once some row of the screen is exactly TEXT (trailing
+# blanks aside).
+wait_for_line() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while ((SECONDS < deadline)); do
+        screen_text | sed 's/ *$//' | grep -qxF -- "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# keys KEY...: tmux key names (F12, C-F9, Enter, Escape, ...), one press each.
+keys() { tmux_ send-keys -t e2e "$@"; }
+
+# type_text TEXT: the characters of TEXT, as typed.
+type_text() { tmux_ send-keys -t e2e -l -- "$1"; }
+
+# The last row showing the prompt, trailing blanks aside.
+prompt_line() { screen_text | grep -F -- "$PROMPT_MARK" | tail -1 | sed 's/ *$//'; }
+
+# wait_for_prompt: true once the screen shows the shell's prompt.
+wait_for_prompt() { wait_for "$PROMPT_MARK"; }
+
+# type_shown TEXT: types TEXT at the prompt and waits until the shell has echoed it,
+# so that dravimol finds it on the screen.
+type_shown() {
+    type_text "$1"
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while ((SECONDS < deadline)); do
+        [[ "$(prompt_line)" == *"$1" ]] && return 0
+        sleep 0.1
+    done
+    fail "the shell did not echo \"$1\""
+}
+
+# start_dravimol [ARGUMENT...]: dravimol in the terminal, its introduction answered;
+# returns once the hosted shell shows its prompt.
+start_dravimol() {
+    env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
+        tmux -L "$socket" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
+        -- env PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+        SHELL="$work/bin/e2e-shell" HISTFILE=/dev/null DRAVIMOL_DRIVES="$drives" \
+        dravimol "$@" || fail "tmux did not start"
+    wait_for 'DRAVIMOL' || fail "no introduction screen"
+    keys Enter
+    wait_for_prompt || fail "no prompt of the hosted shell"
+}
+
+# The column of the terminal's cursor, counted from 0.
+cursor_column() { tmux_ display-message -p -t e2e '#{cursor_x}'; }
+
+# The Active dictionary field of the settings file.
+active_dictionary() { grep -a 'Active dictionary' "$settings" | tr -d '\r' | sed 's/.*: *//; s/ *$//'; }
+
+pass() {
+    echo "ok: $1"
+    exit 0
+}

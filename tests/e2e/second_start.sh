@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A second dravimol started in the hosted shell shows its introduction, then says that
+# dravimol is resident already, and exits 0; the resident copy works on.
+#   second_start.sh PROGRAM_DIR DIST_DIR
+set -u
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1" "$2"
+start_dravimol
+
+type_text 'dravimol'
+keys Enter
+wait_for 'DRAVIMOL - the pop-up bilingual dictionary' || fail "the second start showed no introduction"
+keys Enter
+wait_for 'dravimol is already resident in memory.' || fail "no message that dravimol is resident"
+wait_for_prompt || fail "no prompt after the second start"
+type_text 'echo "code=$?"'
+keys Enter
+wait_for_line 'code=0' || fail "the second start did not exit 0"
+
+keys C-l
+type_shown 'the house'
+keys F12
+wait_for 'dravimol - pop-up dictionary' || fail "the resident copy opened no window"
+keys Escape
+wait_gone 'dravimol - pop-up dictionary' || fail "Esc left the window open"
+pass "the second start found the resident copy"
