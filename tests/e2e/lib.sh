@@ -106,14 +106,15 @@ type_shown() {
 }
 
 # start_dravimol [ARGUMENT...]: dravimol in the terminal, its introduction answered;
-# returns once the hosted shell shows its prompt.
+# returns once the hosted shell shows its prompt. Should dravimol end, the pane says
+# so and keeps its last screen for the failure's report.
 start_dravimol() {
     env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
         tmux -L "$socket" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
         -- env PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
         SHELL="$work/bin/e2e-shell" HISTFILE=/dev/null DRAVIMOL_DRIVES="$drives" \
-        dravimol "$@" || fail "tmux did not start"
-    wait_for 'DRAVIMOL' || fail "no introduction screen"
+        sh -c 'dravimol "$@"; echo "[dravimol ended with $?]"; sleep 600' sh "$@" || fail "tmux did not start"
+    wait_for 'Press any key to go on' || fail "no introduction screen"
     keys Enter
     wait_for_prompt || fail "no prompt of the hosted shell"
 }

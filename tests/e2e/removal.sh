@@ -28,7 +28,7 @@ screen_text | grep -qF 'dravimol - pop-up dictionary' && fail "a window opened a
 keys C-l
 type_text 'dravimol'
 keys Enter
-wait_for 'DRAVIMOL - the pop-up bilingual dictionary' || fail "the new start showed no introduction"
+wait_for 'Press any key to go on' || fail "the new start showed no introduction"
 keys Enter
 wait_for_prompt || fail "no prompt after the new start"
 screen_text | grep -qF 'already resident' && fail "the removed copy still answers as resident"

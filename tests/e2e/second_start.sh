@@ -9,7 +9,7 @@ start_dravimol
 
 type_text 'dravimol'
 keys Enter
-wait_for 'DRAVIMOL - the pop-up bilingual dictionary' || fail "the second start showed no introduction"
+wait_for 'Press any key to go on' || fail "the second start showed no introduction"
 keys Enter
 wait_for 'dravimol is already resident in memory.' || fail "no message that dravimol is resident"
 wait_for_prompt || fail "no prompt after the second start"
