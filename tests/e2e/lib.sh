@@ -84,8 +84,13 @@ wait_for_line() {
 # keys KEY...: tmux key names (F12, C-F9, Enter, Escape, ...), one press each.
 keys() { tmux_ send-keys -t e2e "$@"; }
 
-# type_text TEXT: the characters of TEXT, as typed.
-type_text() { tmux_ send-keys -t e2e -l -- "$1"; }
+# type_text TEXT: the characters of TEXT, as typed. (tmux reads a ";" that ends an
+# argument as the end of its command, so that one goes escaped.)
+type_text() {
+    local text=$1
+    [[ "$text" == *';' ]] && text="${text%;}\\;"
+    tmux_ send-keys -t e2e -l -- "$text"
+}
 
 # The last row showing the prompt, trailing blanks aside.
 prompt_line() { screen_text | grep -F -- "$PROMPT_MARK" | tail -1 | sed 's/ *$//'; }
