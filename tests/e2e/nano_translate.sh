@@ -8,7 +8,7 @@ e2e_init "$1" "$2"
 command -v nano >/dev/null 2>&1 || { echo "nano is missing"; exit 77; }
 start_dravimol
 
-type_text 'nano -I notes.txt'
+type_text 'nano -I n.txt'
 keys Enter
 wait_for 'GNU nano' || fail "nano did not start"
 type_text 'a big house'
@@ -28,6 +28,6 @@ keys Enter
 wait_for 'Wrote 1 line' || fail "nano did not write the file"
 keys C-x
 wait_for_prompt || fail "nano did not end"
-content=$(cat "$work/notes.txt")
+content=$(cat "$work/n.txt")
 [[ "$content" == 'a big casa' ]] || fail "the file holds \"$content\""
 pass "nano saved the translated line"

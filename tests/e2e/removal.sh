@@ -11,10 +11,11 @@ start_dravimol
 type_shown 'the house'
 keys C-F10
 wait_for 'Parlavox has been removed from memory.' || fail "no removal message"
+# The message stays on the screen until bash writes over it.
 keys C-u
 type_text 'echo still-$((20+22))'
 keys Enter
-wait_for_line 'still-42' || fail "bash does not read keys after the removal"
+wait_for 'still-42' || fail "bash does not read keys after the removal"
 
 # With no hooks left, the pop-up key is an ordinary key for the program in front.
 keys C-l
