@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "host/host.h"
+#include "host/resident_channel.h"
+#include "host/resident_shadow.h"
 #include "pc/drive_map.h"
 #include "pc/key_names.h"
 #include "pc/pc.h"
@@ -68,6 +70,7 @@ int run(pc::Pc& machine, const Options& options, std::string& last_screen) {
     host::TerminalMode mode(STDIN_FILENO, STDOUT_FILENO);
     Program program(machine);
     host::Host terminal_host(program, STDIN_FILENO, STDOUT_FILENO, mode, options.host);
+    if (auto signature = host::ask_resident_signature()) host::place_resident_copy(program, *signature);
     try {
         resident::start_up(program);
     } catch (const pc::ProgramResident&) {
