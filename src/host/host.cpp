@@ -72,6 +72,7 @@ Host::~Host() {
 
 pc::Event Host::next_event(pc::Pc& machine) {
     for (;;) {
+        if (resident::resident_of(program_).popup_request && !frozen()) clock_.bring_next_tick_forward();
         if (clock_.ticks_owed() > 0) {
             clock_.deliver();
             if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) steps_.pop_front();

@@ -11,4 +11,10 @@ int HostClock::ms_to_next_tick() const {
     return ms < 0 ? 0 : static_cast<int>(ms);
 }
 
+void HostClock::bring_next_tick_forward() {
+    auto now = Clock::now();
+    if (due(now) > delivered_) return;
+    start_ = now - TICK * static_cast<std::int64_t>(delivered_ + 1);
+}
+
 }  // namespace host

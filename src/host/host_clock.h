@@ -19,6 +19,10 @@ public:
     void deliver() { ++delivered_; }
     // Milliseconds until the next tick comes due (0 when one is owed).
     int ms_to_next_tick() const;
+    // Makes the next tick due now, and the ones after it count on from here: a
+    // waiting pop-up opens at once rather than up to a tick later, and the count
+    // never runs more than one tick ahead of the clock.
+    void bring_next_tick_forward();
 
 private:
     std::uint64_t due(Clock::time_point now) const { return static_cast<std::uint64_t>((now - start_) / TICK); }
