@@ -3,6 +3,7 @@
 #include "host/host.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 
 #include <poll.h>
@@ -23,6 +24,9 @@ namespace {
 
 constexpr int ESC_WAIT_MS = 50;          // how long a lone ESC waits for the rest of a sequence
 constexpr int KEYBOARD_GONE_EXIT = 255;  // the terminal closed before the program went resident
+// The least time between two frames: a shell pouring out text is drawn a hundred
+// times a second at most, not once for every read.
+constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(10);
 
 // Standard output goes to the console, as on DOS: a line end is CR LF there.
 void write_to_console(pc::Pc& machine, std::string_view text) {
@@ -46,6 +50,9 @@ pc::KeyPress hot_key_press(const config::HotKey& key) {
     }
     return press;
 }
+
+// The sooner of two poll timeouts (-1: none).
+int sooner(int timeout, int ms) { return timeout < 0 || ms < timeout ? ms : timeout; }
 
 }  // namespace
 
@@ -149,6 +156,13 @@ void Host::take_child_screen() {
 
 void Host::draw() {
     if (!draws_) return;
+    auto now = std::chrono::steady_clock::now();
+    if (now - last_draw_ < FRAME_INTERVAL) {
+        draw_deferred_ = true;
+        return;
+    }
+    last_draw_ = now;
+    draw_deferred_ = false;
     const pc::Pc& machine = program_.pc;
     Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
     write_out(screen_.draw(frame, cursor_from_video(machine), terminal_size(out_fd_)));
@@ -164,7 +178,8 @@ void Host::wait(bool for_tick) {
         {channel_ ? channel_->listen_fd() : -1, POLLIN, 0},
     };
     int timeout = for_tick ? clock_.ms_to_next_tick() : -1;
-    if (!pending_.empty() && (timeout < 0 || timeout > ESC_WAIT_MS)) timeout = ESC_WAIT_MS;
+    if (!pending_.empty()) timeout = sooner(timeout, ESC_WAIT_MS);
+    if (draw_deferred_) timeout = sooner(timeout, ms_to_next_frame());
     int ready = ::poll(fds, COUNT, timeout);
     if (ready < 0) return;  // a signal: look again
     if (ready == 0 && !pending_.empty()) return read_terminal_done();
@@ -173,6 +188,12 @@ void Host::wait(bool for_tick) {
     if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR) && !child_->read_output()) child_closed_ = true;
     if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
     if (fds[CHANNEL].revents & POLLIN) channel_->answer(resident() ? resident::RESIDENT_SIGNATURE : "");
+}
+
+int Host::ms_to_next_frame() const {
+    auto left = FRAME_INTERVAL - (std::chrono::steady_clock::now() - last_draw_);
+    auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return ms < 1 ? 1 : static_cast<int>(ms);
 }
 
 void Host::read_terminal() {
@@ -241,7 +262,7 @@ int Host::pass_through() {
             {child_signal_.fd(), POLLIN, 0},
             {channel_ ? channel_->listen_fd() : -1, POLLIN, 0},
         };
-        if (::poll(fds, COUNT, -1) < 0) continue;
+        if (::poll(fds, COUNT, draw_deferred_ ? ms_to_next_frame() : -1) < 0) continue;
         if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
         if (fds[TERMINAL].revents & (POLLIN | POLLHUP | POLLERR)) pass_terminal_bytes();
         if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR) && !child_->read_output()) child_closed_ = true;

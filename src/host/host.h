@@ -63,6 +63,7 @@ private:
     void pass_keys_to_child();
     void take_child_screen();
     void draw();
+    int ms_to_next_frame() const;
     void wait(bool for_tick);
     void read_terminal();
     void read_terminal_done();
@@ -92,6 +93,8 @@ private:
     bool input_ended_ = false;
     bool child_closed_ = false;  // the shell's side of its terminal was closed
     bool draws_ = false;         // the output is a terminal the picture is drawn on
+    bool draw_deferred_ = false;  // a frame waits for its turn
+    std::chrono::steady_clock::time_point last_draw_{};
 };
 
 }  // namespace host
