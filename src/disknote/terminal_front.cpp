@@ -6,7 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "disknote/terminal_keys.h"
+#include "host/terminal_input.h"
 #include "pc/key_names.h"
 #include "pc/pc.h"
 
@@ -15,10 +15,6 @@ namespace {
 
 constexpr char PROGRAM_NAME[] = "disknote";
 constexpr int ESC_WAIT_MS = 50;  // how long a lone ESC waits for the rest of a sequence
-
-std::optional<pc::KeyPress> key_press(const std::string& name) {
-    return name.size() == 1 ? pc::key_for_char(name[0]) : pc::parse_key_name(name);
-}
 
 }  // namespace
 
@@ -60,9 +56,10 @@ void TerminalFront::wait_for_input() {
 }
 
 void TerminalFront::decode(bool more_may_come) {
-    while (auto key = decode_key(pending_, more_may_come)) {
+    while (auto key = host::decode_terminal_key(pending_, more_may_come)) {
         pending_.erase(0, key->length);
-        if (auto press = key_press(key->key_name))
+        if (key->kind != host::TerminalKey::Kind::key) continue;  // the viewer reads whole keys only
+        if (auto press = pc::parse_key_name(key->key_name))
             for (const pc::Event& event : pc::press_events(*press)) events_.push_back(event);
     }
 }

@@ -55,6 +55,7 @@ private:
     int master_fd_ = -1;
     pid_t pid_ = -1;
     std::optional<int> exit_status_;
+    std::string pending_input_;  // bytes for the child that its full input could not take yet
 };
 
 }  // namespace host

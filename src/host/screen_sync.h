@@ -23,7 +23,10 @@ public:
     explicit ScreenSync(CodeMap& codes) : codes_(codes) {}
 
     // Writes the child's screen (characters and PC attributes) into video page 0, and
-    // its cursor into the BIOS cursor position and shape (parked off-screen when hidden).
+    // its cursor into the BIOS cursor position of page 0 (parked off-screen, where the
+    // program parks it, when hidden). A cell the child has not changed since the last
+    // call keeps what the program wrote over it; every other cell is written again,
+    // so the codes follow a font the program loaded.
     void to_video(const Frame& child, const Cursor& cursor, pc::Pc& machine);
 
     // The picture for the terminal: display memory, with the child's own characters

@@ -3,6 +3,7 @@
 #include "host/terminal_screen.h"
 
 #include <array>
+#include <utility>
 
 #include "pc/bios_data.h"
 #include "pc/code_page_437.h"
@@ -32,6 +33,28 @@ Cursor shown(const Cursor& c) { return c.visible && on_screen(c) ? c : Cursor{0,
 // A character fit to be written to a terminal: control characters never are.
 char32_t printable(char32_t ch) { return (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) ? U'?' : ch; }
 
+// Characters a terminal draws two columns wide: East Asian wide and fullwidth forms
+// and the emoji blocks.
+bool is_wide(char32_t ch) {
+    static constexpr std::pair<char32_t, char32_t> WIDE[] = {
+        {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+        {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
+        {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+    };
+    for (const auto& [first, last] : WIDE)
+        if (ch >= first && ch <= last) return true;
+    return false;
+}
+
+// A wide character stands in its cell and the blank one right of it; where that
+// cell holds something else it cannot, and shows as '?'.
+bool drawn_wide(const Frame& frame, int row, int col) {
+    return is_wide(frame.at(row, col).ch) && col + 1 < FRAME_COLUMNS && frame.at(row, col + 1).ch == U' ';
+}
+
+// Whether the cell at col is the right half of a wide character drawn left of it.
+bool right_half(const Frame& frame, int row, int col) { return col > 0 && drawn_wide(frame, row, col - 1); }
+
 // Where the terminal's cursor is while cells are written; unknown after the last column.
 struct Pen {
     int row = -1;
@@ -39,15 +62,26 @@ struct Pen {
     int attr = -1;
 };
 
-void write_cell(std::string& out, Pen& pen, int row, int col, const Cell& cell) {
+void write_cell(std::string& out, Pen& pen, int row, int col, const Frame& frame) {
+    const Cell& cell = frame.at(row, col);
     if (pen.row != row || pen.col != col) move_to(out, row, col);
     if (pen.attr != cell.attr) {
         out += "\x1b[" + sgr_colours(cell.attr) + 'm';
         pen.attr = cell.attr;
     }
-    pc::append_utf8(out, printable(cell.ch));
-    pen.row = col + 1 < FRAME_COLUMNS ? row : -1;
-    pen.col = col + 1;
+    bool wide = drawn_wide(frame, row, col);
+    pc::append_utf8(out, wide || !is_wide(cell.ch) ? printable(cell.ch) : U'?');
+    int next = col + (wide ? 2 : 1);
+    pen.row = next < FRAME_COLUMNS ? row : -1;
+    pen.col = next;
+}
+
+// A cell is drawn again when it changed, or when the wide character over it or left
+// of it came or went.
+bool changed(const Frame& now, const Frame& before, int row, int col) {
+    if (now.at(row, col) != before.at(row, col)) return true;
+    return right_half(now, row, col) != right_half(before, row, col) ||
+           drawn_wide(now, row, col) != drawn_wide(before, row, col);
 }
 
 }  // namespace
@@ -86,9 +120,15 @@ std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor) {
     std::string cells;
     Pen pen;
     for (int row = 0; row < FRAME_ROWS; ++row)
-        for (int col = 0; col < FRAME_COLUMNS; ++col)
-            if (everything || frame.at(row, col) != last_.at(row, col))
-                write_cell(cells, pen, row, col, frame.at(row, col));
+        for (int col = 0; col < FRAME_COLUMNS; ++col) {
+            if (right_half(frame, row, col)) {
+                // Covered by the wide character, drawn with it when either half changed.
+                if (!everything && changed(frame, last_, row, col) && !(pen.row == row && pen.col == col + 1))
+                    write_cell(cells, pen, row, col - 1, frame);
+                continue;
+            }
+            if (everything || changed(frame, last_, row, col)) write_cell(cells, pen, row, col, frame);
+        }
 
     std::string out;
     if (!cells.empty()) {

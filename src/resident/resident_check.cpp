@@ -55,6 +55,11 @@ std::int16_t find_installed_copy(Program& p, const char* signature) {
     return 0;
 }
 
+bool still_resident(const Program& p) {
+    std::uint16_t psp = resident_of(p).own_psp;
+    return psp != 0 && holds_signature(machine_of(p).memory, signature_address(psp), RESIDENT_SIGNATURE);
+}
+
 void find_dos2_psp_slots(Program& p) {
     pc::Pc& machine = machine_of(p);
     Resident& r = resident_of(p);

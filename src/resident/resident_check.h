@@ -19,6 +19,10 @@ void record_dos_state(Program& p);
 // copy's own, else 0.
 std::int16_t find_installed_copy(Program& p, const char* signature);
 
+// Whether this copy of the program is in memory with its signature: from loading
+// until it ends or removes itself.
+bool still_resident(const Program& p);
+
 // DOS 2.x: the words of the DOS data segment that hold the current PSP (two at most).
 void find_dos2_psp_slots(Program& p);
 

@@ -46,6 +46,14 @@ TEST(TerminalScreen, WritesOnlyWhatChanged) {
          {{{1, 0}, {U'\x1b', 0x07}}},
          {0, 0, true},
          "\x1b[?25l\x1b[2;1H\x1b[37;40m?\x1b[1;1H\x1b[?25h"},
+        {"a wide character covers the blank right of it",
+         {{{2, 0}, {U'中', 0x07}}, {{2, 2}, {U'x', 0x07}}},
+         {0, 0, true},
+         "\x1b[?25l\x1b[3;1H\x1b[37;40m中x\x1b[1;1H\x1b[?25h"},
+        {"a wide character with no room right of it shows as '?'",
+         {{{2, 0}, {U'😀', 0x07}}, {{2, 1}, {U'x', 0x07}}},
+         {0, 0, true},
+         "\x1b[?25l\x1b[3;1H\x1b[37;40m?x\x1b[1;1H\x1b[?25h"},
         {"the cursor moved", {}, {10, 20, true}, "\x1b[11;21H\x1b[?25h"},
         {"the cursor parked below the screen", {}, {25, 0, true}, "\x1b[?25l"},
         {"the cursor switched off", {}, {0, 0, false}, "\x1b[?25l"},
@@ -62,6 +70,21 @@ TEST(TerminalScreen, WritesOnlyWhatChanged) {
         EXPECT_EQ(screen.draw(frame, c.cursor), c.bytes);
         EXPECT_EQ(screen.draw(frame, c.cursor), "") << "drawing the same frame again";
     }
+}
+
+TEST(TerminalScreen, AWideCharacterGoneRedrawsBothItsColumns) {
+    host::TerminalScreen screen = drawn_blank();
+    Frame wide;
+    wide.at(0, 4) = {U'中', 0x07};
+    screen.draw(wide, Cursor{});
+    Frame narrow;
+    narrow.at(0, 4) = {U'a', 0x07};
+    EXPECT_EQ(screen.draw(narrow, Cursor{}), "\x1b[?25l\x1b[1;5H\x1b[37;40ma \x1b[1;1H\x1b[?25h");
+    // Its right half changing alone draws the wide character again.
+    screen.draw(wide, Cursor{});
+    Frame covered = wide;
+    covered.at(0, 5) = {U'x', 0x07};
+    EXPECT_EQ(screen.draw(covered, Cursor{}), "\x1b[?25l\x1b[1;5H\x1b[37;40m?x\x1b[1;1H\x1b[?25h");
 }
 
 TEST(TerminalScreen, FullRedrawClearsAndWritesEveryCell) {

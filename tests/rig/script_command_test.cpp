@@ -8,7 +8,7 @@
 
 #include "rig/script_command.h"
 
-namespace script_rig {
+namespace pc {
 void PrintTo(const Step& s, std::ostream* os) {
     if (s.event.kind == pc::Event::Kind::tick) {
         *os << "tick";
@@ -17,7 +17,7 @@ void PrintTo(const Step& s, std::ostream* os) {
     *os << "key " << std::hex << int{s.event.scan};
     if (s.stored_keystroke) *os << " storing " << *s.stored_keystroke;
 }
-}  // namespace script_rig
+}  // namespace pc
 
 namespace {
 

@@ -1,0 +1,48 @@
+// The cells of one screen of the child's terminal (the primary or the alternate one),
+// kept so that scrolling moves rows, not cells: the screen's rows are an order over
+// row storage, and a scroll only reorders it and blanks the rows that came in.
+#pragma once
+
+#include <array>
+
+#include "host/terminal_screen.h"
+
+namespace host {
+
+// Rows top to bottom, columns left to right; the ends are not part of it.
+struct GridRect {
+    int top = 0, bottom = 0, left = 0, right = 0;
+};
+
+class CellGrid {
+public:
+    CellGrid() { clear(Cell{}); }
+
+    Cell& at(int row, int col) { return storage_[index(row, col)]; }
+    const Cell& at(int row, int col) const { return storage_[index(row, col)]; }
+
+    void clear(Cell blank);
+    void fill(GridRect rect, Cell blank);
+    // Moves the contents of rect up by `up` rows and left by `left` columns (negative:
+    // down and right); what moves out is lost, what comes in is blank.
+    void scroll(GridRect rect, int up, int left, Cell blank);
+    // Copies src onto dest (the same size); the two may overlap.
+    void move(GridRect dest, GridRect src);
+
+    void copy_to(Frame& frame) const;
+
+private:
+    static std::size_t offset(int storage_row, int col) {
+        return static_cast<std::size_t>(storage_row * FRAME_COLUMNS + col);
+    }
+    std::size_t index(int row, int col) const { return offset(row_order_[static_cast<std::size_t>(row)], col); }
+    void scroll_whole_rows(int top, int bottom, int up, Cell blank);
+
+    std::array<Cell, FRAME_ROWS * FRAME_COLUMNS> storage_{};
+    std::array<int, FRAME_ROWS> row_order_{};  // the storage row shown on each screen row
+};
+
+// The part of rect that lies on the 80 x 25 screen.
+GridRect clipped(GridRect rect);
+
+}  // namespace host

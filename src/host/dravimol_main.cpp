@@ -1,0 +1,101 @@
+// dravimol: the pop-up dictionary in a terminal. Starts as on DOS (introduction screen,
+// banner, the dictionary), then stays resident over the user's shell.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+#include "host/host.h"
+#include "host/resident_channel.h"
+#include "host/resident_shadow.h"
+#include "pc/drive_map.h"
+#include "pc/key_names.h"
+#include "pc/pc.h"
+#include "program/program.h"
+#include "resident/startup.h"
+
+namespace {
+
+constexpr char USAGE[] =
+    "Usage: dravimol [--popup-key KEY]\n"
+    "\n"
+    "Starts the pop-up dictionary over your shell in this terminal. After the\n"
+    "introduction screen (any key goes on) your shell runs as usual; exit it to leave.\n"
+    "\n"
+    "  Left Shift + Ctrl   the pop-up window: translates the word at the cursor\n"
+    "  Ctrl + F9           the setup screen      Ctrl + F8   the accent chooser\n"
+    "  Ctrl + F10          takes dravimol out of memory; the shell runs on\n"
+    "\n"
+    "  --popup-key KEY     the key that opens the pop-up window on a terminal that\n"
+    "                      cannot report Shift and Ctrl by themselves (default F12;\n"
+    "                      also DRAVIMOL_POPUP_KEY). Names as \"F11\", \"Alt+d\".\n"
+    "\n"
+    "The dictionaries live under $DRAVIMOL_DRIVES, else $XDG_DATA_HOME/dravimol/drives,\n"
+    "else ~/.local/share/dravimol/drives.\n";
+
+struct Options {
+    host::HostOptions host;
+};
+
+// Nothing when the command line is wrong (said on stderr) or only help was asked.
+bool read_options(int argc, char** argv, Options& options, int& exit_code) {
+    if (const char* key = std::getenv("DRAVIMOL_POPUP_KEY"); key && *key) options.host.popup_fallback_key = key;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            exit_code = 0;
+            return false;
+        }
+        if (arg == "--popup-key" && i + 1 < argc) {
+            options.host.popup_fallback_key = argv[++i];
+            continue;
+        }
+        std::fprintf(stderr, "dravimol: unknown argument '%s'\n%s", arg.c_str(), USAGE);
+        exit_code = 2;
+        return false;
+    }
+    if (!pc::parse_key_name(options.host.popup_fallback_key)) {
+        std::fprintf(stderr, "dravimol: '%s' is no key name\n", options.host.popup_fallback_key.c_str());
+        exit_code = 2;
+        return false;
+    }
+    return true;
+}
+
+// Runs start-up on the terminal; then, resident, the shell under the host.
+int run(pc::Pc& machine, const Options& options, std::string& last_screen) {
+    host::TerminalMode mode(STDIN_FILENO, STDOUT_FILENO);
+    Program program(machine);
+    host::Host terminal_host(program, STDIN_FILENO, STDOUT_FILENO, mode, options.host);
+    if (auto signature = host::ask_resident_signature()) host::place_resident_copy(program, *signature);
+    try {
+        resident::start_up(program);
+    } catch (const pc::ProgramResident&) {
+        return terminal_host.run_resident(host::user_shell());
+    } catch (const pc::ProgramEnded& ended) {
+        last_screen = terminal_host.last_screen();
+        return ended.exit_code;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    int exit_code = 0;
+    if (!read_options(argc, argv, options, exit_code)) return exit_code;
+    std::string root = pc::default_drive_root();
+    if (root.empty()) {
+        std::fputs("dravimol: no drive root: set DRAVIMOL_DRIVES, XDG_DATA_HOME or HOME\n", stderr);
+        return 1;
+    }
+    pc::Pc machine(root);
+    std::string last_screen;
+    exit_code = run(machine, options, last_screen);
+    // The terminal is the user's own again: what the program said last stays on it.
+    std::fputs(last_screen.c_str(), stdout);
+    return exit_code;
+}

@@ -1,0 +1,292 @@
+// The host's loop: ticks on time, keys in order, the shell served and the screen
+// drawn whenever the machine waits.
+#include "host/host.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "host/screen_text.h"
+#include "pc/bios_calls.h"
+#include "pc/code_page_437.h"
+#include "pc/keyboard_ring.h"
+#include "pc/pc.h"
+#include "popup/type_pump.h"
+#include "program/program.h"
+#include "resident/program_image.h"
+#include "resident/resident_check.h"
+
+namespace host {
+namespace {
+
+constexpr int ESC_WAIT_MS = 50;          // how long a lone ESC waits for the rest of a sequence
+constexpr int KEYBOARD_GONE_EXIT = 255;  // the terminal closed before the program went resident
+// The least time between two frames: a shell pouring out text is drawn a hundred
+// times a second at most, not once for every read.
+constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(10);
+
+// Standard output goes to the console, as on DOS: a line end is CR LF there.
+void write_to_console(pc::Pc& machine, std::string_view text) {
+    for (char c : text)
+        pc::bios::console_write(machine, c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1));
+}
+
+// The pop-up key's chord: its shift keys, and its key unless it is made of shift keys alone.
+pc::KeyPress hot_key_press(const config::HotKey& key) {
+    static constexpr struct {
+        std::uint16_t mask;
+        std::uint8_t scan;
+    } SHIFTS[] = {{2, pc::scan::LEFT_SHIFT}, {1, pc::scan::RIGHT_SHIFT}, {4, pc::scan::CTRL}, {8, pc::scan::ALT}};
+    pc::KeyPress press;
+    for (const auto& s : SHIFTS)
+        if (key.shift_mask & s.mask) press.modifiers.push_back(s.scan);
+    press.scan = static_cast<std::uint8_t>(key.scan_code);
+    if (press.scan == 0 && !press.modifiers.empty()) {
+        press.scan = press.modifiers.back();
+        press.modifiers.pop_back();
+    }
+    return press;
+}
+
+// The sooner of two poll timeouts (-1: none).
+int sooner(int timeout, int ms) { return timeout < 0 || ms < timeout ? ms : timeout; }
+
+}  // namespace
+
+Host::Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOptions options)
+    : program_(program),
+      in_fd_(in_fd),
+      out_fd_(out_fd),
+      mode_(mode),
+      options_(std::move(options)),
+      codes_(program.pc.characters),
+      sync_(codes_) {
+    pc::Pc& machine = program_.pc;
+    machine.set_event_source(this);
+    machine.set_stdout_sink([&machine](std::string_view text) { write_to_console(machine, text); });
+    draws_ = mode_.is_terminal() && ::isatty(out_fd_);
+    if (draws_) write_out(kitty_keys_on());
+}
+
+Host::~Host() {
+    if (draws_) write_out(kitty_keys_off());
+    program_.pc.set_event_source(nullptr);
+    program_.pc.set_stdout_sink(nullptr);
+}
+
+pc::Event Host::next_event(pc::Pc& machine) {
+    for (;;) {
+        if (resident::resident_of(program_).popup_request && !frozen()) clock_.bring_next_tick_forward();
+        if (clock_.ticks_owed() > 0) {
+            clock_.deliver();
+            if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) steps_.pop_front();
+            return pc::Event::tick();
+        }
+        if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::key) {
+            pc::Step step = steps_.front();
+            steps_.pop_front();
+            if (step.stored_keystroke) pc::KeyboardRing(machine.memory).push(*step.stored_keystroke);
+            return step.event;
+        }
+        if (input_ended_ && steps_.empty()) keyboard_gone();
+        serve();
+        wait(ticks_wanted());
+    }
+}
+
+int Host::run_resident(const ChildCommand& shell) {
+    ChildCommand command = shell;
+    try {
+        channel_ = std::make_unique<ResidentChannel>();
+        command.env.emplace_back(RESIDENT_CHANNEL_VARIABLE, channel_->path());
+    } catch (const std::runtime_error&) {
+        // Without the channel a second start cannot find this copy; it still works.
+    }
+    child_ = std::make_unique<ChildTerminal>(command);
+    child_->screen().feed(crlf_lines(screen_text(program_.pc)));
+    try {
+        while (resident()) program_.pc.wait_event();
+        return pass_through();
+    } catch (const HostEnded& ended) {
+        return ended.exit_code;
+    }
+}
+
+std::string Host::last_screen() const { return screen_text(program_.pc); }
+
+bool Host::resident() const { return resident::still_resident(program_); }
+
+bool Host::frozen() const { return resident::resident_of(program_).popup_active != 0; }
+
+// Whether a tick would change anything now: a hot key's request waits for the next
+// safe moment, a pop-up runs, the typing pump has keys to give, or a chord is held.
+bool Host::ticks_wanted() const {
+    const resident::Resident& r = resident::resident_of(program_);
+    if (r.popup_request || r.remove_request || r.setup_request || r.accent_request || r.popup_active) return true;
+    if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) return true;
+    return child_ && !popup::pump_idle(program_);
+}
+
+void Host::serve() {
+    pass_keys_to_child();
+    take_child_screen();
+    draw();
+}
+
+// Keystrokes the BIOS stored while no pop-up runs are the shell's.
+void Host::pass_keys_to_child() {
+    if (!child_ || frozen()) return;
+    pc::KeyboardRing ring(program_.pc.memory);
+    while (!ring.empty()) {
+        pc::KeyCode key = ring.pop();
+        auto code = static_cast<std::uint8_t>(key & 0xFF);
+        child_->send_key(key, code >= 0x20 && code != 0x7F ? codes_.character_of(code) : 0);
+    }
+}
+
+void Host::take_child_screen() {
+    if (!child_ || frozen()) return;
+    if (child_->screen().changes() == child_changes_seen_) return;
+    child_changes_seen_ = child_->screen().changes();
+    sync_.to_video(child_->screen().frame(), child_->screen().cursor(), program_.pc);
+}
+
+void Host::draw() {
+    if (!draws_) return;
+    auto now = std::chrono::steady_clock::now();
+    if (now - last_draw_ < FRAME_INTERVAL) {
+        draw_deferred_ = true;
+        return;
+    }
+    last_draw_ = now;
+    draw_deferred_ = false;
+    const pc::Pc& machine = program_.pc;
+    Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
+    write_out(screen_.draw(frame, cursor_from_video(machine), terminal_size(out_fd_)));
+}
+
+void Host::wait(bool for_tick) {
+    enum { TERMINAL, RESIZE, CHILD, CHILD_ENDED, CHANNEL, COUNT };
+    pollfd fds[COUNT] = {
+        {input_ended_ ? -1 : in_fd_, POLLIN, 0},
+        {mode_.resize_fd(), POLLIN, 0},
+        {child_ && !frozen() && !child_closed_ ? child_->output_fd() : -1, POLLIN, 0},
+        {child_signal_.fd(), POLLIN, 0},
+        {channel_ ? channel_->listen_fd() : -1, POLLIN, 0},
+    };
+    int timeout = for_tick ? clock_.ms_to_next_tick() : -1;
+    if (!pending_.empty()) timeout = sooner(timeout, ESC_WAIT_MS);
+    if (draw_deferred_) timeout = sooner(timeout, ms_to_next_frame());
+    int ready = ::poll(fds, COUNT, timeout);
+    if (ready < 0) return;  // a signal: look again
+    if (ready == 0 && !pending_.empty()) return read_terminal_done();
+    if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
+    if (fds[TERMINAL].revents & (POLLIN | POLLHUP | POLLERR)) read_terminal();
+    if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR) && !child_->read_output()) child_closed_ = true;
+    if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
+    if (fds[CHANNEL].revents & POLLIN) channel_->answer(resident() ? resident::RESIDENT_SIGNATURE : "");
+}
+
+int Host::ms_to_next_frame() const {
+    auto left = FRAME_INTERVAL - (std::chrono::steady_clock::now() - last_draw_);
+    auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return ms < 1 ? 1 : static_cast<int>(ms);
+}
+
+void Host::read_terminal() {
+    char bytes[4096];
+    ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) {
+        input_ended_ = true;
+        return read_terminal_done();
+    }
+    pending_.append(bytes, static_cast<std::size_t>(n));
+    decode(true);
+}
+
+void Host::read_terminal_done() { decode(false); }
+
+void Host::decode(bool more_may_come) {
+    while (auto key = decode_terminal_key(pending_, more_may_come)) {
+        pending_.erase(0, key->length);
+        queue_key(*key);
+    }
+}
+
+void Host::queue_key(const TerminalKey& key) {
+    if (child_ && key.kind == TerminalKey::Kind::key && key.key_name == options_.popup_fallback_key) {
+        auto chord = pc::key_press_steps(hot_key_press(config::config_of(program_).hot_keys.popup_key));
+        steps_.insert(steps_.end(), chord.begin(), chord.end());
+        return;
+    }
+    auto code_for = [this](char32_t ch) { return codes_.code_for(ch); };
+    auto steps = key_steps_of(key, code_for);
+    if (steps.empty() && key.kind == TerminalKey::Kind::text && child_ && !frozen() && steps_.empty()) {
+        // A character the PC cannot type still reaches the shell, as it came.
+        std::string bytes;
+        pc::append_utf8(bytes, key.text);
+        child_->send_bytes(bytes);
+        return;
+    }
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
+}
+
+void Host::reap_child() {
+    child_signal_.take();
+    if (!child_) return;
+    if (auto status = child_->reap()) throw HostEnded{*status};
+}
+
+[[noreturn]] void Host::keyboard_gone() {
+    if (!child_) program_.pc.terminate(KEYBOARD_GONE_EXIT);
+    child_->hang_up();
+    throw HostEnded{128 + SIGHUP};
+}
+
+// The program removed itself: the shell gets the terminal's bytes as they come, and
+// the screen is the shell's, drawn as before.
+int Host::pass_through() {
+    if (draws_) write_out(kitty_keys_off());
+    for (;;) {
+        take_child_screen();
+        draw();
+        enum { TERMINAL, RESIZE, CHILD, CHILD_ENDED, CHANNEL, COUNT };
+        pollfd fds[COUNT] = {
+            {input_ended_ ? -1 : in_fd_, POLLIN, 0},
+            {mode_.resize_fd(), POLLIN, 0},
+            {child_closed_ ? -1 : child_->output_fd(), POLLIN, 0},
+            {child_signal_.fd(), POLLIN, 0},
+            {channel_ ? channel_->listen_fd() : -1, POLLIN, 0},
+        };
+        if (::poll(fds, COUNT, draw_deferred_ ? ms_to_next_frame() : -1) < 0) continue;
+        if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
+        if (fds[TERMINAL].revents & (POLLIN | POLLHUP | POLLERR)) pass_terminal_bytes();
+        if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR) && !child_->read_output()) child_closed_ = true;
+        if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
+        if (fds[CHANNEL].revents & POLLIN) channel_->answer("");
+    }
+}
+
+void Host::pass_terminal_bytes() {
+    char bytes[4096];
+    ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) keyboard_gone();
+    child_->send_bytes(std::string_view(bytes, static_cast<std::size_t>(n)));
+}
+
+void Host::write_out(std::string_view bytes) const {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(out_fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace host

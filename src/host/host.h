@@ -1,0 +1,100 @@
+// The terminal host: dravimol in a real terminal. Until the program goes resident the
+// host shows the emulated screen and gives it the terminal's keys; from then on it runs
+// the user's shell in a pseudo-terminal, keeps the emulated display memory in step with
+// the shell's screen, and lets every key pass the PC's keyboard interrupt first, so
+// the program's hooks see it and its pop-ups open over whatever runs in the shell.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/child_signal.h"
+#include "host/child_terminal.h"
+#include "host/code_map.h"
+#include "host/host_clock.h"
+#include "host/resident_channel.h"
+#include "host/screen_sync.h"
+#include "host/terminal_input.h"
+#include "host/terminal_mode.h"
+#include "host/terminal_screen.h"
+#include "pc/events.h"
+
+struct Program;
+
+namespace host {
+
+// The shell ended: the host ends with its exit status.
+struct HostEnded {
+    int exit_code;
+};
+
+struct HostOptions {
+    // The key that stands for the pop-up key on a terminal that cannot report the
+    // shift keys by themselves.
+    std::string popup_fallback_key = "F12";
+};
+
+class Host : public pc::EventSource {
+public:
+    Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOptions options);
+    ~Host() override;
+
+    // The next event for the machine: a tick when one is due, else the next of the
+    // terminal's keys; the screen is drawn and the shell served while it waits.
+    pc::Event next_event(pc::Pc& machine) override;
+
+    // The program went resident: the shell takes the terminal, started under the
+    // program's banner. Runs until the shell ends and returns its exit status; after
+    // the program removed itself the shell runs on without it.
+    int run_resident(const ChildCommand& shell);
+
+    // The text on the emulated screen, for the terminal's own screen once the host
+    // has given it back: what a program that ended without going resident said last.
+    std::string last_screen() const;
+
+private:
+    bool resident() const;
+    bool frozen() const;
+    bool ticks_wanted() const;
+    void serve();
+    void pass_keys_to_child();
+    void take_child_screen();
+    void draw();
+    int ms_to_next_frame() const;
+    void wait(bool for_tick);
+    void read_terminal();
+    void read_terminal_done();
+    void decode(bool more_may_come);
+    void queue_key(const TerminalKey& key);
+    void reap_child();
+    [[noreturn]] void keyboard_gone();
+    int pass_through();
+    void pass_terminal_bytes();
+    void write_out(std::string_view bytes) const;
+
+    Program& program_;
+    int in_fd_;
+    int out_fd_;
+    TerminalMode& mode_;
+    HostOptions options_;
+    TerminalScreen screen_;
+    CodeMap codes_;
+    ScreenSync sync_;
+    HostClock clock_;
+    ChildSignal child_signal_;
+    std::unique_ptr<ChildTerminal> child_;
+    std::unique_ptr<ResidentChannel> channel_;
+    std::uint64_t child_changes_seen_ = ~std::uint64_t{0};
+    std::string pending_;  // bytes of an incomplete key
+    std::deque<pc::Step> steps_;
+    bool input_ended_ = false;
+    bool child_closed_ = false;  // the shell's side of its terminal was closed
+    bool draws_ = false;         // the output is a terminal the picture is drawn on
+    bool draw_deferred_ = false;  // a frame waits for its turn
+    std::chrono::steady_clock::time_point last_draw_{};
+};
+
+}  // namespace host

@@ -1,0 +1,13 @@
+// The kitty keyboard protocol's key reports, CSI code[:shifted[:base]] ; mods[:event]
+// [; text] u: presses and releases of single keys, modifier keys among them.
+#pragma once
+
+#include "host/control_sequence.h"
+#include "host/key_stroke.h"
+
+namespace host {
+
+// The key of a complete "CSI … u" sequence.
+KeyStroke kitty_key(const ControlSequence& seq);
+
+}  // namespace host

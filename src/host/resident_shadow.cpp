@@ -1,0 +1,21 @@
+// The resident copy's block on the emulated PC.
+#include "host/resident_shadow.h"
+
+#include "pc/pc.h"
+#include "program/program.h"
+#include "resident/program_image.h"
+
+namespace host {
+
+void place_resident_copy(Program& program, const std::string& signature) {
+    using namespace resident;
+    pc::Pc& machine = machine_of(program);
+    auto psp = machine.process().load_program({IMAGE_PARAGRAPHS, DATA_PARAGRAPH, STACK_TOP});
+    if (!psp) return;
+    std::uint32_t at = signature_address(*psp).linear();
+    for (char c : signature) machine.memory.write_byte(at++, static_cast<std::uint8_t>(c));
+    machine.memory.write_byte(at, 0);
+    machine.process().keep_resident(IMAGE_PARAGRAPHS);
+}
+
+}  // namespace host

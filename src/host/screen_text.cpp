@@ -1,0 +1,34 @@
+// The screen's text for the terminal's own screen.
+#include "host/screen_text.h"
+
+#include "host/terminal_screen.h"
+#include "pc/code_page_437.h"
+
+namespace host {
+
+std::string screen_text(const pc::Pc& machine) {
+    Frame frame = frame_from_video(machine);
+    Cursor cursor = cursor_from_video(machine);
+    int last_row = cursor.col == 0 ? cursor.row - 1 : cursor.row;
+    if (last_row >= FRAME_ROWS) last_row = FRAME_ROWS - 1;
+    std::string text;
+    for (int row = 0; row <= last_row; ++row) {
+        std::u32string line;
+        for (int col = 0; col < FRAME_COLUMNS; ++col) line += frame.at(row, col).ch;
+        while (!line.empty() && line.back() == U' ') line.pop_back();
+        for (char32_t ch : line) pc::append_utf8(text, ch);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string crlf_lines(std::string_view lines) {
+    std::string out;
+    for (char c : lines) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace host
