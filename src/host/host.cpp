@@ -85,7 +85,7 @@ pc::Event Host::next_event(pc::Pc& machine) {
             if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) steps_.pop_front();
             return pc::Event::tick();
         }
-        if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::key) {
+        if (key_step_ready()) {
             pc::Step step = steps_.front();
             steps_.pop_front();
             if (step.stored_keystroke) pc::KeyboardRing(machine.memory).push(*step.stored_keystroke);
@@ -93,6 +93,7 @@ pc::Event Host::next_event(pc::Pc& machine) {
         }
         if (input_ended_ && steps_.empty()) keyboard_gone();
         serve();
+        if (key_step_ready()) continue;  // serving made room in the keyboard buffer
         wait(ticks_wanted());
     }
 }
@@ -116,6 +117,14 @@ int Host::run_resident(const ChildCommand& shell) {
 }
 
 std::string Host::last_screen() const { return screen_text(program_.pc); }
+
+// The next step is a key, and the BIOS keyboard buffer has room for what it stores.
+// Keys that come faster than the buffer empties (a paste) wait here rather than be
+// lost.
+bool Host::key_step_ready() const {
+    if (steps_.empty() || steps_.front().event.kind != pc::Event::Kind::key) return false;
+    return !pc::KeyboardRing(program_.pc.memory).full();
+}
 
 bool Host::resident() const { return resident::still_resident(program_); }
 

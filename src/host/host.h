@@ -59,6 +59,7 @@ private:
     bool resident() const;
     bool frozen() const;
     bool ticks_wanted() const;
+    bool key_step_ready() const;
     void serve();
     void pass_keys_to_child();
     void take_child_screen();
