@@ -131,11 +131,13 @@ bool Host::resident() const { return resident::still_resident(program_); }
 bool Host::frozen() const { return resident::resident_of(program_).popup_active != 0; }
 
 // Whether a tick would change anything now: a hot key's request waits for the next
-// safe moment, a pop-up runs, the typing pump has keys to give, or a chord is held.
+// safe moment, a pop-up runs, the typing pump has keys to give, a chord is held, or
+// text mode walks on to the next word and opens its window, tick by tick.
 bool Host::ticks_wanted() const {
     const resident::Resident& r = resident::resident_of(program_);
     if (r.popup_request || r.remove_request || r.setup_request || r.accent_request || r.popup_active) return true;
     if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) return true;
+    if (child_ && config::config_of(program_).text_mode != 0) return true;
     return child_ && !popup::pump_idle(program_);
 }
 
