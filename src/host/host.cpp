@@ -2,6 +2,7 @@
 // drawn whenever the machine waits.
 #include "host/host.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -27,6 +28,10 @@ constexpr int KEYBOARD_GONE_EXIT = 255;  // the terminal closed before the progr
 // The least time between two frames: a shell pouring out text is drawn a hundred
 // times a second at most, not once for every read.
 constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(10);
+// Keys handed to the child just before a pop-up: how long it gets to answer them, and
+// how long its output must pause to count as answered.
+constexpr auto ANSWER_TIME = std::chrono::milliseconds(55);
+constexpr int ANSWER_QUIET_MS = 5;
 
 // Standard output goes to the console, as on DOS: a line end is CR LF there.
 void write_to_console(pc::Pc& machine, std::string_view text) {
@@ -79,7 +84,10 @@ Host::~Host() {
 
 pc::Event Host::next_event(pc::Pc& machine) {
     for (;;) {
-        if (resident::resident_of(program_).popup_request && !frozen()) clock_.bring_next_tick_forward();
+        if (resident::resident_of(program_).popup_request && !frozen()) {
+            let_child_answer();
+            clock_.bring_next_tick_forward();
+        }
         if (clock_.ticks_owed() > 0) {
             clock_.deliver();
             if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) steps_.pop_front();
@@ -155,7 +163,34 @@ void Host::pass_keys_to_child() {
         pc::KeyCode key = ring.pop();
         auto code = static_cast<std::uint8_t>(key & 0xFF);
         child_->send_key(key, code >= 0x20 && code != 0x7F ? codes_.character_of(code) : 0);
+        keys_unanswered_ = true;
     }
+}
+
+// A DOS program takes a key and echoes it before the timer's next tick opens a
+// pop-up; the window then finds the key on the screen (the Space that asked for the
+// automatic mode's window, a word typed just before the pop-up key). The child gets
+// up to a tick to answer the keys it was handed, before the pop-up freezes it.
+void Host::let_child_answer() {
+    if (!child_ || child_closed_) return;
+    pass_keys_to_child();
+    if (!keys_unanswered_) return;
+    keys_unanswered_ = false;
+    const auto deadline = std::chrono::steady_clock::now() + ANSWER_TIME;
+    bool answered = false;
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        pollfd fd{child_->output_fd(), POLLIN, 0};
+        int wait_ms = answered ? std::min(static_cast<int>(left), ANSWER_QUIET_MS) : static_cast<int>(left);
+        if (::poll(&fd, 1, wait_ms) <= 0) break;
+        if (!child_->read_output()) {
+            child_closed_ = true;
+            break;
+        }
+        answered = true;
+    }
+    take_child_screen();
 }
 
 void Host::take_child_screen() {
@@ -196,7 +231,10 @@ void Host::wait(bool for_tick) {
     if (ready == 0 && !pending_.empty()) return read_terminal_done();
     if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
     if (fds[TERMINAL].revents & (POLLIN | POLLHUP | POLLERR)) read_terminal();
-    if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR) && !child_->read_output()) child_closed_ = true;
+    if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR)) {
+        keys_unanswered_ = false;
+        if (!child_->read_output()) child_closed_ = true;
+    }
     if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
     if (fds[CHANNEL].revents & POLLIN) channel_->answer(resident() ? resident::RESIDENT_SIGNATURE : "");
 }

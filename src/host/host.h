@@ -62,6 +62,7 @@ private:
     bool key_step_ready() const;
     void serve();
     void pass_keys_to_child();
+    void let_child_answer();
     void take_child_screen();
     void draw();
     int ms_to_next_frame() const;
@@ -93,6 +94,7 @@ private:
     std::deque<pc::Step> steps_;
     bool input_ended_ = false;
     bool child_closed_ = false;  // the shell's side of its terminal was closed
+    bool keys_unanswered_ = false;  // keys went to the child and it has written nothing since
     bool draws_ = false;         // the output is a terminal the picture is drawn on
     bool draw_deferred_ = false;  // a frame waits for its turn
     std::chrono::steady_clock::time_point last_draw_{};
