@@ -27,5 +27,5 @@ wait_for '2-house' || fail "no replacements"
 keys Down Enter
 wait_gone 'automatic mode' || fail "the window stayed after the choice"
 wait_for_line "${PROMPT}the house house," || fail "the line does not read \"the house house,\""
-[[ $(cursor_column) -eq $((${#PROMPT} + 17)) ]] || fail "the cursor is not after the blank: $(cursor_column)"
+wait_for_cursor $((${#PROMPT} + 17)) || fail "the cursor is not after the blank: $(cursor_column)"
 pass "automatic mode replaced the unknown word"

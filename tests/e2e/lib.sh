@@ -127,6 +127,17 @@ start_dravimol() {
 # The column of the terminal's cursor, counted from 0.
 cursor_column() { tmux_ display-message -p -t e2e '#{cursor_x}'; }
 
+# wait_for_cursor COLUMN: true once the cursor stands in that column (blanks typed
+# at a line's end show only there).
+wait_for_cursor() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while ((SECONDS < deadline)); do
+        [[ "$(cursor_column)" == "$1" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The Active dictionary field of the settings file.
 active_dictionary() { grep -a 'Active dictionary' "$settings" | tr -d '\r' | sed 's/.*: *//; s/ *$//'; }
 
