@@ -279,14 +279,6 @@ void Host::pass_terminal_bytes() {
     child_->send_bytes(std::string_view(bytes, static_cast<std::size_t>(n)));
 }
 
-void Host::write_out(std::string_view bytes) const {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(out_fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
+void Host::write_out(std::string_view bytes) const { host::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace host
