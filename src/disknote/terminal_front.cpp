@@ -64,14 +64,6 @@ void TerminalFront::decode(bool more_may_come) {
     }
 }
 
-void TerminalFront::write_out(const std::string& bytes) const {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(out_fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
+void TerminalFront::write_out(const std::string& bytes) const { host::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace disknote

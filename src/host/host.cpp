@@ -2,7 +2,6 @@
 // drawn whenever the machine waits.
 #include "host/host.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -28,10 +27,8 @@ constexpr int KEYBOARD_GONE_EXIT = 255;  // the terminal closed before the progr
 // The least time between two frames: a shell pouring out text is drawn a hundred
 // times a second at most, not once for every read.
 constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(10);
-// Keys handed to the child just before a pop-up: how long it gets to answer them, and
-// how long its output must pause to count as answered.
-constexpr auto ANSWER_TIME = std::chrono::milliseconds(55);
-constexpr int ANSWER_QUIET_MS = 5;
+// How long a shell may take to echo a key before a pop-up reads its screen.
+constexpr auto ECHO_TIME = std::chrono::milliseconds(30);
 
 // Standard output goes to the console, as on DOS: a line end is CR LF there.
 void write_to_console(pc::Pc& machine, std::string_view text) {
@@ -84,16 +81,14 @@ Host::~Host() {
 
 pc::Event Host::next_event(pc::Pc& machine) {
     for (;;) {
-        if (resident::resident_of(program_).popup_request && !frozen()) {
-            let_child_answer();
-            clock_.bring_next_tick_forward();
-        }
+        if (resident::resident_of(program_).popup_request && !frozen()) prepare_popup();
         if (clock_.ticks_owed() > 0) {
             clock_.deliver();
             if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) steps_.pop_front();
             return pc::Event::tick();
         }
-        if (key_step_ready()) {
+        if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::key) {
+            pass_keys_to_child();  // the BIOS ring holds 15 keystrokes: a long paste must not fill it
             pc::Step step = steps_.front();
             steps_.pop_front();
             if (step.stored_keystroke) pc::KeyboardRing(machine.memory).push(*step.stored_keystroke);
@@ -101,9 +96,17 @@ pc::Event Host::next_event(pc::Pc& machine) {
         }
         if (input_ended_ && steps_.empty()) keyboard_gone();
         serve();
-        if (key_step_ready()) continue;  // serving made room in the keyboard buffer
         wait(ticks_wanted());
     }
+}
+
+// A pop-up waits for the next tick. It reads the word at the cursor from display
+// memory, so the shell's screen is taken in first; the tick comes at once unless keys
+// went to the shell a moment ago, whose echo it then waits for as on a PC.
+void Host::prepare_popup() {
+    if (child_ && !child_closed_ && !child_->read_output()) child_closed_ = true;
+    take_child_screen();
+    if (std::chrono::steady_clock::now() - last_key_to_child_ >= ECHO_TIME) clock_.bring_next_tick_forward();
 }
 
 int Host::run_resident(const ChildCommand& shell) {
@@ -125,14 +128,6 @@ int Host::run_resident(const ChildCommand& shell) {
 }
 
 std::string Host::last_screen() const { return screen_text(program_.pc); }
-
-// The next step is a key, and the BIOS keyboard buffer has room for what it stores.
-// Keys that come faster than the buffer empties (a paste) wait here rather than be
-// lost.
-bool Host::key_step_ready() const {
-    if (steps_.empty() || steps_.front().event.kind != pc::Event::Kind::key) return false;
-    return !pc::KeyboardRing(program_.pc.memory).full();
-}
 
 bool Host::resident() const { return resident::still_resident(program_); }
 
@@ -163,34 +158,8 @@ void Host::pass_keys_to_child() {
         pc::KeyCode key = ring.pop();
         auto code = static_cast<std::uint8_t>(key & 0xFF);
         child_->send_key(key, code >= 0x20 && code != 0x7F ? codes_.character_of(code) : 0);
-        keys_unanswered_ = true;
+        last_key_to_child_ = std::chrono::steady_clock::now();
     }
-}
-
-// A DOS program takes a key and echoes it before the timer's next tick opens a
-// pop-up; the window then finds the key on the screen (the Space that asked for the
-// automatic mode's window, a word typed just before the pop-up key). The child gets
-// up to a tick to answer the keys it was handed, before the pop-up freezes it.
-void Host::let_child_answer() {
-    if (!child_ || child_closed_) return;
-    pass_keys_to_child();
-    if (!keys_unanswered_) return;
-    keys_unanswered_ = false;
-    const auto deadline = std::chrono::steady_clock::now() + ANSWER_TIME;
-    bool answered = false;
-    for (;;) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) break;
-        pollfd fd{child_->output_fd(), POLLIN, 0};
-        int wait_ms = answered ? std::min(static_cast<int>(left), ANSWER_QUIET_MS) : static_cast<int>(left);
-        if (::poll(&fd, 1, wait_ms) <= 0) break;
-        if (!child_->read_output()) {
-            child_closed_ = true;
-            break;
-        }
-        answered = true;
-    }
-    take_child_screen();
 }
 
 void Host::take_child_screen() {
@@ -210,8 +179,32 @@ void Host::draw() {
     last_draw_ = now;
     draw_deferred_ = false;
     const pc::Pc& machine = program_.pc;
+    TerminalSize size = terminal_size(out_fd_);
+    if (passing_through_) return write_out(screen_.draw(child_->screen().frame(), child_->screen().cursor(), size));
     Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
-    write_out(screen_.draw(frame, cursor_from_video(machine), terminal_size(out_fd_)));
+    write_out(screen_.draw(frame, cursor_from_video(machine), size));
+}
+
+// What the program left on the screen as it went (its goodbye at the cursor) becomes
+// part of the shell's screen, which is all there is from now on; the shell goes on
+// writing where the program's cursor stopped, as it would on a PC.
+void Host::hand_screen_to_child() {
+    const pc::Pc& machine = program_.pc;
+    const Frame shown = sync_.frame_to_draw(machine);
+    const Frame& child = child_->screen().frame();
+    std::string text;
+    for (int row = 0; row < FRAME_ROWS; ++row)
+        for (int col = 0; col < FRAME_COLUMNS; ++col) {
+            const Cell& cell = shown.at(row, col);
+            if (cell == child.at(row, col)) continue;
+            text += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
+            text += "\x1b[0;" + sgr_colours(cell.attr) + 'm';
+            pc::append_utf8(text, cell.ch);
+        }
+    Cursor cursor = cursor_from_video(machine);
+    text += "\x1b[0m\x1b[" + std::to_string(cursor.row + 1) + ';' + std::to_string(cursor.col + 1) + 'H';
+    child_->screen().feed(text);
+    passing_through_ = true;
 }
 
 void Host::wait(bool for_tick) {
@@ -231,10 +224,7 @@ void Host::wait(bool for_tick) {
     if (ready == 0 && !pending_.empty()) return read_terminal_done();
     if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
     if (fds[TERMINAL].revents & (POLLIN | POLLHUP | POLLERR)) read_terminal();
-    if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR)) {
-        keys_unanswered_ = false;
-        if (!child_->read_output()) child_closed_ = true;
-    }
+    if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR) && !child_->read_output()) child_closed_ = true;
     if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
     if (fds[CHANNEL].revents & POLLIN) channel_->answer(resident() ? resident::RESIDENT_SIGNATURE : "");
 }
@@ -300,8 +290,8 @@ void Host::reap_child() {
 // the screen is the shell's, drawn as before.
 int Host::pass_through() {
     if (draws_) write_out(kitty_keys_off());
+    hand_screen_to_child();
     for (;;) {
-        take_child_screen();
         draw();
         enum { TERMINAL, RESIZE, CHILD, CHILD_ENDED, CHANNEL, COUNT };
         pollfd fds[COUNT] = {
@@ -328,14 +318,6 @@ void Host::pass_terminal_bytes() {
     child_->send_bytes(std::string_view(bytes, static_cast<std::size_t>(n)));
 }
 
-void Host::write_out(std::string_view bytes) const {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(out_fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
+void Host::write_out(std::string_view bytes) const { host::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace host

@@ -59,12 +59,12 @@ private:
     bool resident() const;
     bool frozen() const;
     bool ticks_wanted() const;
-    bool key_step_ready() const;
     void serve();
+    void prepare_popup();
     void pass_keys_to_child();
-    void let_child_answer();
     void take_child_screen();
     void draw();
+    void hand_screen_to_child();
     int ms_to_next_frame() const;
     void wait(bool for_tick);
     void read_terminal();
@@ -94,10 +94,11 @@ private:
     std::deque<pc::Step> steps_;
     bool input_ended_ = false;
     bool child_closed_ = false;  // the shell's side of its terminal was closed
-    bool keys_unanswered_ = false;  // keys went to the child and it has written nothing since
     bool draws_ = false;         // the output is a terminal the picture is drawn on
     bool draw_deferred_ = false;  // a frame waits for its turn
+    bool passing_through_ = false;  // the program is gone: the shell's screen is drawn as it is
     std::chrono::steady_clock::time_point last_draw_{};
+    std::chrono::steady_clock::time_point last_key_to_child_{};
 };
 
 }  // namespace host

@@ -131,4 +131,14 @@ void restore_terminal() {
     ::tcsetattr(taken.in_fd, TCSANOW, &taken.saved);
 }
 
+void write_to_terminal(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 }  // namespace host

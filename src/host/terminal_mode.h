@@ -36,6 +36,9 @@ public:
     bool take_resize();
 };
 
+// Writes all of bytes to the terminal on fd, as far as it takes them.
+void write_to_terminal(int fd, std::string_view bytes);
+
 // Gives the terminal back as the running TerminalMode found it. Uses only
 // async-signal-safe calls; does nothing without a TerminalMode, or when done already.
 void restore_terminal();
