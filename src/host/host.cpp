@@ -2,6 +2,7 @@
 // drawn whenever the machine waits.
 #include "host/host.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -29,6 +30,7 @@ constexpr int KEYBOARD_GONE_EXIT = 255;  // the terminal closed before the progr
 constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(10);
 // How long a shell may take to echo a key before a pop-up reads its screen.
 constexpr auto ECHO_TIME = std::chrono::milliseconds(30);
+constexpr int ECHO_PAUSE_MS = 5;  // a pause this long after the shell wrote ends its echo
 
 // Standard output goes to the console, as on DOS: a line end is CR LF there.
 void write_to_console(pc::Pc& machine, std::string_view text) {
@@ -101,12 +103,35 @@ pc::Event Host::next_event(pc::Pc& machine) {
 }
 
 // A pop-up waits for the next tick. It reads the word at the cursor from display
-// memory, so the shell's screen is taken in first; the tick comes at once unless keys
-// went to the shell a moment ago, whose echo it then waits for as on a PC.
+// memory, so the shell's screen is taken in first, with the echo of the keys it was
+// handed a moment ago (the Space that asked for the automatic mode's window is still
+// in the BIOS ring here), as a program on a PC echoes a key before the next tick.
 void Host::prepare_popup() {
-    if (child_ && !child_closed_ && !child_->read_output()) child_closed_ = true;
+    pass_keys_to_child();
+    if (std::chrono::steady_clock::now() - last_key_to_child_ < ECHO_TIME) await_echo();
+    else if (child_ && !child_closed_ && !child_->read_output()) child_closed_ = true;
     take_child_screen();
-    if (std::chrono::steady_clock::now() - last_key_to_child_ >= ECHO_TIME) clock_.bring_next_tick_forward();
+    clock_.bring_next_tick_forward();
+}
+
+// Reads the shell's output until it pauses after its first write, or until the keys
+// have had ECHO_TIME to be echoed.
+void Host::await_echo() {
+    if (!child_ || child_closed_) return;
+    const auto deadline = last_key_to_child_ + ECHO_TIME;
+    bool echoed = false;
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return;
+        pollfd fd{child_->output_fd(), POLLIN, 0};
+        int wait_ms = echoed ? std::min(static_cast<int>(left), ECHO_PAUSE_MS) : static_cast<int>(left);
+        if (::poll(&fd, 1, wait_ms) <= 0) return;
+        if (!child_->read_output()) {
+            child_closed_ = true;
+            return;
+        }
+        echoed = true;
+    }
 }
 
 int Host::run_resident(const ChildCommand& shell) {

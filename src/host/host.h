@@ -61,6 +61,7 @@ private:
     bool ticks_wanted() const;
     void serve();
     void prepare_popup();
+    void await_echo();
     void pass_keys_to_child();
     void take_child_screen();
     void draw();
