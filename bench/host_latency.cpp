@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
         send("\x1b");
         read_until("", 200);
     }
+    if (std::getenv("HOST_LATENCY_ALL")) for (double v : ms) std::printf("%.1f ", v);
     std::printf("pop-up latency over %d runs: median %.2f ms, p95 %.2f ms, max %.2f ms\n", runs, percentile(ms, 0.5),
                 percentile(ms, 0.95), *std::max_element(ms.begin(), ms.end()));
     send("exit\r");

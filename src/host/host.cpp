@@ -84,6 +84,8 @@ Host::~Host() {
 pc::Event Host::next_event(pc::Pc& machine) {
     for (;;) {
         if (resident::resident_of(program_).popup_request && !frozen()) prepare_popup();
+        // A chord of shift keys (the pop-up key's stand-in) is held for one tick: the next.
+        if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) clock_.bring_next_tick_forward();
         if (clock_.ticks_owed() > 0) {
             clock_.deliver();
             if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) steps_.pop_front();
