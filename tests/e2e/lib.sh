@@ -1,9 +1,9 @@
-# Shared by the end-to-end tests (sourced by bash): dravimol started in a real terminal of 80 x 25 under
-# tmux, on a tmux server of its own, with a temporary drive root and HOME, hosting a
-# bash that reads no rc files and shows a known prompt. Sourced by each test, which
-# calls e2e_init PROGRAM_DIR DIST_DIR first; everything is removed when the test ends.
-# Waits poll the screen against a generous deadline: they check what shows, not how
-# fast it shows.
+# Shared by the end-to-end tests (sourced by bash): dravimol started in a real
+# terminal of 80 x 25 under tmux, on a tmux server of its own, with a temporary drive
+# root and HOME, hosting a bash that reads no rc files and shows a known prompt.
+# Sourced by each test, which calls e2e_init PROGRAM_DIR DIST_DIR first; everything,
+# the tmux server's socket among it, is removed when the test ends. Waits poll the
+# screen against a generous deadline: they check what shows, not how fast it shows.
 
 PROMPT='e2e$ '
 PROMPT_MARK='e2e$'  # the prompt as the screen shows it alone: the terminal keeps no trailing blanks
@@ -17,7 +17,7 @@ e2e_init() {
     dist_dir=$2
     command -v tmux >/dev/null 2>&1 || { echo "tmux is missing"; exit 77; }
     work=$(mktemp -d)
-    socket="dravimol-e2e-$$"
+    socket="$work/tmux-socket"  # in the temporary folder, so that it goes with it
     trap 'e2e_cleanup' EXIT
     drives="$work/drives"
     mkdir -p "$drives" "$work/home" "$work/bin"
@@ -34,11 +34,11 @@ EOF
 }
 
 e2e_cleanup() {
-    tmux -L "$socket" kill-server >/dev/null 2>&1
+    tmux -S "$socket" kill-server >/dev/null 2>&1
     rm -rf "$work"
 }
 
-tmux_() { tmux -L "$socket" "$@"; }
+tmux_() { tmux -S "$socket" "$@"; }
 
 screen_text() { tmux_ capture-pane -p -t e2e 2>/dev/null; }
 
@@ -115,7 +115,7 @@ type_shown() {
 # so and keeps its last screen for the failure's report.
 start_dravimol() {
     env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
-        tmux -L "$socket" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
+        tmux -S "$socket" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
         -- env PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
         SHELL="$work/bin/e2e-shell" HISTFILE=/dev/null DRAVIMOL_DRIVES="$drives" \
         sh -c 'dravimol "$@"; echo "[dravimol ended with $?]"; sleep 600' sh "$@" || fail "tmux did not start"
