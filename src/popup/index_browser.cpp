@@ -103,7 +103,7 @@ void show_word(Program& p, const Browser& s) {
 
 void display(Program& p, Browser& s) {
     screen::hide_cursor(p);
-    if (!config::config_of(p).auto_mode) window_message(p, MSG_HEADWORDS_CAPTION, CAPTION_ROW, CENTRE_COL);
+    if (!config::config_of(p).auto_mode) window_caption(p, MSG_HEADWORDS_CAPTION);
     show_word(p, s);
     show_line_labels(p);
     window_message(p, MSG_VIEWERS_HINT, LOWER_HINT_ROW, SECOND_HINT_COL);

@@ -56,7 +56,7 @@ PageRead read_page(Program& p, Picker& s) {
 
 void show_frame_texts(Program& p, const Picker& s) {
     screen::hide_cursor(p);
-    window_message(p, MSG_TRANSLATIONS_CAPTION, CAPTION_ROW, CENTRE_COL);
+    window_caption(p, MSG_TRANSLATIONS_CAPTION);
     window_text(p, s.text, WORD_ROW, TEXT_COL);
     window_message(p, MSG_DELETE_HINT, UPPER_HINT_ROW, THIRD_HINT_COL);
     window_message(p, MSG_ADD_HINT, UPPER_HINT_ROW, SECOND_HINT_COL);

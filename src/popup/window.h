@@ -34,6 +34,9 @@ void place_setup_window(Program& p, std::int16_t cursor_row);
 // text_attr, attributes as given.
 void window_text(Program& p, const char* text, std::int16_t row, std::int16_t col);
 void window_message(Program& p, std::int16_t number, std::int16_t row, std::int16_t col);
+// The caption of the list on the rule of row 2, over the rule alone: a shorter caption
+// leaves nothing of a longer one behind.
+void window_caption(Program& p, std::int16_t number);
 void window_attr(Program& p, std::int16_t attr, std::int16_t top, std::int16_t left, std::int16_t bottom,
                  std::int16_t right);
 // Blanks the rectangle (inclusive corners) and gives it text_attr.

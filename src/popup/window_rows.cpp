@@ -1,6 +1,7 @@
 // Window-relative writes, the rows blanked between the steps of a pop-up, and the
 // title of the active dictionary.
 #include <array>
+#include <string>
 
 #include "config/config_state.h"
 #include "config/message_file.h"
@@ -16,6 +17,8 @@ constexpr std::int16_t INSIDE_LEFT = 1;
 constexpr std::int16_t INSIDE_RIGHT = LAST_WINDOW_COL - 1;
 
 constexpr std::int16_t INPUT_ROW = 1;
+constexpr std::int16_t CAPTION_ROW = 2;
+constexpr std::int16_t CENTRE_COL = 40;
 constexpr std::int16_t FIRST_LIST_ROW = 3;
 constexpr std::int16_t LAST_LIST_ROW = 7;
 constexpr std::int16_t PROMPT_ROW = 9;
@@ -63,6 +66,13 @@ void window_text(Program& p, const char* text, std::int16_t row, std::int16_t co
 
 void window_message(Program& p, std::int16_t number, std::int16_t row, std::int16_t col) {
     config::show_message(p, number, row, col, config::MSG_IN_WINDOW, 0);
+}
+
+void window_caption(Program& p, std::int16_t number) {
+    constexpr char RULE_CHAR = '\xCD';  // the double horizontal line of the frame
+    static const std::string rule(static_cast<std::size_t>(INSIDE_RIGHT - INSIDE_LEFT + 1), RULE_CHAR);
+    window_text(p, rule.c_str(), CAPTION_ROW, INSIDE_LEFT);
+    window_message(p, number, CAPTION_ROW, CENTRE_COL);
 }
 
 void window_attr(Program& p, std::int16_t attr, std::int16_t top, std::int16_t left, std::int16_t bottom,

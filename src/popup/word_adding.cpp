@@ -39,7 +39,7 @@ std::int16_t screen_col(const Program& p, std::int16_t col) {
 bool confirmed(Program& p, const char* word) {
     for (;;) {
         clear_list_rows(p);
-        window_message(p, MSG_NEW_TRANSLATIONS_CAPTION, CAPTION_ROW, CENTRE_COL);
+        window_caption(p, MSG_NEW_TRANSLATIONS_CAPTION);
         clear_prompt_row(p);
         window_message(p, MSG_CONFIRM, PROMPT_ROW, CENTRE_COL);
         clear_hint_rows(p);

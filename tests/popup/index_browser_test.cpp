@@ -148,8 +148,12 @@ TEST(Browser, F3AddsTheWordThatIsNotAHeadword) {
     DialogRig d(Entries{{"cat", {"gato"}}, {"owl", {"buho"}}});
     d.start_browser("dog");
     d.press({"F3", "F10", "=1", "Enter", "=perro", "Enter"});
-    // Shown again from the place the search found for the word, which was not found.
+    // Shown again from the place the search found for the word, which was not found,
+    // under its own caption with nothing left of the adding dialog's longer one.
     EXPECT_EQ(d.list(), (Lines{"cat", "dog", "", "", ""}));
+    std::string caption_row = d.text(2);
+    caption_row.erase(caption_row.find("HEADWORDS"), 9);
+    EXPECT_EQ(caption_row.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-"), std::string::npos) << d.text(2);
     d.press({"Down", "Enter"});
     EXPECT_EQ(d.result, "dog");
     EXPECT_EQ(d.dictionary(), (Entries{{"cat", {"gato"}}, {"dog", {"perro"}}, {"owl", {"buho"}}}));
