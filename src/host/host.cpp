@@ -212,48 +212,34 @@ void Host::draw() {
     write_out(screen_.draw(frame, cursor_from_video(machine), size));
 }
 
-// What the program left on the screen as it went (its goodbye at the cursor) becomes
-// part of the shell's screen, which is all there is from now on; the shell goes on
-// writing where the program's cursor stopped, as it would on a PC.
-void Host::hand_screen_to_child() {
-    const pc::Pc& machine = program_.pc;
-    const Frame shown = sync_.frame_to_draw(machine);
-    const Frame& child = child_->screen().frame();
-    std::string text;
-    for (int row = 0; row < FRAME_ROWS; ++row)
-        for (int col = 0; col < FRAME_COLUMNS; ++col) {
-            const Cell& cell = shown.at(row, col);
-            if (cell == child.at(row, col)) continue;
-            text += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
-            text += "\x1b[0;" + sgr_colours(cell.attr) + 'm';
-            pc::append_utf8(text, cell.ch);
-        }
-    Cursor cursor = cursor_from_video(machine);
-    text += "\x1b[0m\x1b[" + std::to_string(cursor.row + 1) + ';' + std::to_string(cursor.col + 1) + 'H';
-    child_->screen().feed(text);
-    passing_through_ = true;
+void Host::wait(bool for_tick) {
+    int timeout = for_tick ? clock_.ms_to_next_tick() : -1;
+    if (!pending_.empty()) timeout = sooner(timeout, ESC_WAIT_MS);
+    if (draw_deferred_) timeout = sooner(timeout, ms_to_next_frame());
+    Ready ready = poll_sources(timeout, !frozen());
+    if (ready.timed_out && !pending_.empty()) return read_terminal_done();
+    if (ready.terminal) read_terminal();
+    if (ready.child && !child_->read_output()) child_closed_ = true;
 }
 
-void Host::wait(bool for_tick) {
+// Waits for the terminal, the shell and the host's own signals; answers a resize, the
+// shell's end and the channel itself, and says what else is there to read.
+Host::Ready Host::poll_sources(int timeout, bool child_output) {
     enum { TERMINAL, RESIZE, CHILD, CHILD_ENDED, CHANNEL, COUNT };
     pollfd fds[COUNT] = {
         {input_ended_ ? -1 : in_fd_, POLLIN, 0},
         {mode_.resize_fd(), POLLIN, 0},
-        {child_ && !frozen() && !child_closed_ ? child_->output_fd() : -1, POLLIN, 0},
+        {child_ && child_output && !child_closed_ ? child_->output_fd() : -1, POLLIN, 0},
         {child_signal_.fd(), POLLIN, 0},
         {channel_ ? channel_->listen_fd() : -1, POLLIN, 0},
     };
-    int timeout = for_tick ? clock_.ms_to_next_tick() : -1;
-    if (!pending_.empty()) timeout = sooner(timeout, ESC_WAIT_MS);
-    if (draw_deferred_) timeout = sooner(timeout, ms_to_next_frame());
-    int ready = ::poll(fds, COUNT, timeout);
-    if (ready < 0) return;  // a signal: look again
-    if (ready == 0 && !pending_.empty()) return read_terminal_done();
+    int count = ::poll(fds, COUNT, timeout);
+    if (count < 0) return {};  // a signal: look again
     if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
-    if (fds[TERMINAL].revents & (POLLIN | POLLHUP | POLLERR)) read_terminal();
-    if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR) && !child_->read_output()) child_closed_ = true;
     if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
     if (fds[CHANNEL].revents & POLLIN) channel_->answer(resident() ? resident::RESIDENT_SIGNATURE : "");
+    constexpr short READABLE = POLLIN | POLLHUP | POLLERR;
+    return {count == 0, (fds[TERMINAL].revents & READABLE) != 0, (fds[CHILD].revents & READABLE) != 0};
 }
 
 int Host::ms_to_next_frame() const {
@@ -311,38 +297,6 @@ void Host::reap_child() {
     if (!child_) program_.pc.terminate(KEYBOARD_GONE_EXIT);
     child_->hang_up();
     throw HostEnded{128 + SIGHUP};
-}
-
-// The program removed itself: the shell gets the terminal's bytes as they come, and
-// the screen is the shell's, drawn as before.
-int Host::pass_through() {
-    if (draws_) write_out(kitty_keys_off());
-    hand_screen_to_child();
-    for (;;) {
-        draw();
-        enum { TERMINAL, RESIZE, CHILD, CHILD_ENDED, CHANNEL, COUNT };
-        pollfd fds[COUNT] = {
-            {input_ended_ ? -1 : in_fd_, POLLIN, 0},
-            {mode_.resize_fd(), POLLIN, 0},
-            {child_closed_ ? -1 : child_->output_fd(), POLLIN, 0},
-            {child_signal_.fd(), POLLIN, 0},
-            {channel_ ? channel_->listen_fd() : -1, POLLIN, 0},
-        };
-        if (::poll(fds, COUNT, draw_deferred_ ? ms_to_next_frame() : -1) < 0) continue;
-        if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
-        if (fds[TERMINAL].revents & (POLLIN | POLLHUP | POLLERR)) pass_terminal_bytes();
-        if (fds[CHILD].revents & (POLLIN | POLLHUP | POLLERR) && !child_->read_output()) child_closed_ = true;
-        if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
-        if (fds[CHANNEL].revents & POLLIN) channel_->answer("");
-    }
-}
-
-void Host::pass_terminal_bytes() {
-    char bytes[4096];
-    ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-    if (n <= 0) keyboard_gone();
-    child_->send_bytes(std::string_view(bytes, static_cast<std::size_t>(n)));
 }
 
 void Host::write_out(std::string_view bytes) const { host::write_to_terminal(out_fd_, bytes); }

@@ -68,6 +68,12 @@ private:
     void hand_screen_to_child();
     int ms_to_next_frame() const;
     void wait(bool for_tick);
+    struct Ready {
+        bool timed_out = false;
+        bool terminal = false;  // the terminal has bytes (or hung up)
+        bool child = false;     // the shell wrote something (or hung up)
+    };
+    Ready poll_sources(int timeout, bool child_output);
     void read_terminal();
     void read_terminal_done();
     void decode(bool more_may_come);
