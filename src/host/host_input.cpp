@@ -1,0 +1,74 @@
+// The terminal's bytes to the machine's keys.
+#include <cerrno>
+#include <string>
+
+#include <unistd.h>
+
+#include "config/config_state.h"
+#include "host/host.h"
+#include "pc/code_page_437.h"
+#include "pc/key_names.h"
+#include "program/program.h"
+
+namespace host {
+namespace {
+
+// The pop-up key's chord: its shift keys, and its key unless it is made of shift keys alone.
+pc::KeyPress hot_key_press(const config::HotKey& key) {
+    static constexpr struct {
+        std::uint16_t mask;
+        std::uint8_t scan;
+    } SHIFTS[] = {{2, pc::scan::LEFT_SHIFT}, {1, pc::scan::RIGHT_SHIFT}, {4, pc::scan::CTRL}, {8, pc::scan::ALT}};
+    pc::KeyPress press;
+    for (const auto& s : SHIFTS)
+        if (key.shift_mask & s.mask) press.modifiers.push_back(s.scan);
+    press.scan = static_cast<std::uint8_t>(key.scan_code);
+    if (press.scan == 0 && !press.modifiers.empty()) {
+        press.scan = press.modifiers.back();
+        press.modifiers.pop_back();
+    }
+    return press;
+}
+
+}  // namespace
+
+void Host::read_terminal() {
+    char bytes[4096];
+    ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) {
+        input_ended_ = true;
+        return read_terminal_done();
+    }
+    pending_.append(bytes, static_cast<std::size_t>(n));
+    decode(true);
+}
+
+void Host::read_terminal_done() { decode(false); }
+
+void Host::decode(bool more_may_come) {
+    while (auto key = decode_terminal_key(pending_, more_may_come)) {
+        pending_.erase(0, key->length);
+        queue_key(*key);
+    }
+}
+
+void Host::queue_key(const TerminalKey& key) {
+    if (child_ && key.kind == TerminalKey::Kind::key && key.key_name == options_.popup_fallback_key) {
+        auto chord = pc::key_press_steps(hot_key_press(config::config_of(program_).hot_keys.popup_key));
+        steps_.insert(steps_.end(), chord.begin(), chord.end());
+        return;
+    }
+    auto code_for = [this](char32_t ch) { return codes_.code_for(ch); };
+    auto steps = key_steps_of(key, code_for);
+    if (steps.empty() && key.kind == TerminalKey::Kind::text && child_ && !frozen() && steps_.empty()) {
+        // A character the PC cannot type still reaches the shell, as it came.
+        std::string bytes;
+        pc::append_utf8(bytes, key.text);
+        child_->send_bytes(bytes);
+        return;
+    }
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
+}
+
+}  // namespace host
