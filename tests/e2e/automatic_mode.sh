@@ -8,11 +8,9 @@ set -u
 e2e_init "$1" "$2"
 start_dravimol
 
-keys C-F9
-wait_for 'Settings are saved on leaving' || fail "no setup screen"
+open_setup
 keys 2
-keys Escape
-wait_gone 'Settings are saved on leaving' || fail "the setup screen stayed"
+leave_setup
 grep -aq 'Automatic mode.*: ON' "$settings" || fail "the settings file does not show automatic mode on"
 
 type_shown 'the'

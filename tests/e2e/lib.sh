@@ -138,6 +138,18 @@ wait_for_cursor() {
     return 1
 }
 
+# open_setup: the setup key, and its screen shown.
+open_setup() {
+    keys C-F9
+    wait_for 'Settings are saved on leaving' || fail "no setup screen"
+}
+
+# leave_setup: Esc, and the setup screen gone (the settings written).
+leave_setup() {
+    keys Escape
+    wait_gone 'Settings are saved on leaving' || fail "the setup screen stayed"
+}
+
 # The Active dictionary field of the settings file.
 active_dictionary() { grep -a 'Active dictionary' "$settings" | tr -d '\r' | sed 's/.*: *//; s/ *$//'; }
 

@@ -7,12 +7,10 @@ set -u
 e2e_init "$1" "$2"
 start_dravimol
 
-keys C-F9
-wait_for 'Settings are saved on leaving' || fail "no setup screen"
+open_setup
 for _ in 1 2 3 4 5; do keys 5; done
 wait_for 'Russian-English' || fail "the setup screen did not step to ruseng"
-keys Escape
-wait_gone 'Settings are saved on leaving' || fail "the setup screen stayed"
+leave_setup
 [[ $(active_dictionary) == 6 ]] || fail "the settings file names dictionary $(active_dictionary)"
 
 keys C-F8

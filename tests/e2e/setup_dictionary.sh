@@ -8,12 +8,10 @@ e2e_init "$1" "$2"
 start_dravimol
 
 [[ $(active_dictionary) == 1 ]] || fail "the delivered settings name dictionary $(active_dictionary)"
-keys C-F9
-wait_for 'Settings are saved on leaving' || fail "no setup screen"
+open_setup
 keys 5
 wait_for 'German-English' || fail "the setup screen did not step to gereng"
-keys Escape
-wait_gone 'Settings are saved on leaving' || fail "the setup screen stayed"
+leave_setup
 [[ $(active_dictionary) == 2 ]] || fail "the settings file names dictionary $(active_dictionary)"
 
 type_shown 'das Haus'

@@ -10,8 +10,7 @@ start_dravimol
 
 type_shown 'Red House'
 keys Home
-keys C-F9
-wait_for 'Settings are saved on leaving' || fail "no setup screen"
+open_setup
 keys 4
 keys Escape
 wait_for '1-red' || fail "text mode opened no window on \"Red\""
