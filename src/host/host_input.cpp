@@ -1,5 +1,7 @@
 // The terminal's bytes to the machine's keys.
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include "host/host.h"
 #include "pc/code_page_437.h"
 #include "pc/key_names.h"
+#include "pc/scan_codes.h"
 #include "program/program.h"
 
 namespace host {
@@ -28,6 +31,30 @@ pc::KeyPress hot_key_press(const config::HotKey& key) {
         press.modifiers.pop_back();
     }
     return press;
+}
+
+// A terminal sends Alt with a key as ESC before the key. The PC keyboard gives no
+// keystroke for Alt with Esc or with most punctuation, so such a pair is what it
+// also is on a terminal: Esc and the key, typed fast (vim's Esc then ":wq", say).
+// The key's name without its Alt then; nothing for a key Alt makes a keystroke of.
+std::optional<std::string> escape_then_key(const TerminalKey& key) {
+    if (key.kind != TerminalKey::Kind::key) return std::nullopt;
+    auto press = pc::parse_key_name(key.key_name);
+    if (!press || press->scan >= pc::SCAN_TABLE_SIZE || pc::SCAN_TABLE[press->scan].alt != 0) return std::nullopt;
+    const auto& held = press->modifiers;
+    if (std::find(held.begin(), held.end(), pc::scan::ALT) == held.end()) return std::nullopt;
+    if (std::find(held.begin(), held.end(), pc::scan::CTRL) != held.end()) return std::nullopt;
+    std::string rest;
+    std::size_t start = 0;
+    while (start <= key.key_name.size()) {
+        std::size_t plus = key.key_name.find('+', start);
+        if (plus == start) plus = key.key_name.find('+', start + 1);  // the '+' key itself
+        std::string part = key.key_name.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        if (part != "Alt") rest += (rest.empty() ? "" : "+") + part;
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    return rest;
 }
 
 }  // namespace
@@ -58,6 +85,10 @@ void Host::queue_key(const TerminalKey& key) {
         auto chord = pc::key_press_steps(hot_key_press(config::config_of(program_).hot_keys.popup_key));
         steps_.insert(steps_.end(), chord.begin(), chord.end());
         return;
+    }
+    if (auto rest = escape_then_key(key)) {
+        queue_key({TerminalKey::Kind::key, 0, "Esc", 0});
+        return queue_key({TerminalKey::Kind::key, 0, *rest, 0});
     }
     auto code_for = [this](char32_t ch) { return codes_.code_for(ch); };
     auto steps = key_steps_of(key, code_for);
