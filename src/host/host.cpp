@@ -31,6 +31,7 @@ constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(10);
 // How long a shell may take to echo a key before a pop-up reads its screen.
 constexpr auto ECHO_TIME = std::chrono::milliseconds(30);
 constexpr int ECHO_PAUSE_MS = 5;  // a pause this long after the shell wrote ends its echo
+constexpr std::uint16_t SHIFT_KEYS_HELD = 0x0F;  // right and left Shift, Ctrl, Alt in the BIOS flags
 
 // Standard output goes to the console, as on DOS: a line end is CR LF there.
 void write_to_console(pc::Pc& machine, std::string_view text) {
@@ -150,6 +151,8 @@ bool Host::ticks_wanted() const {
     const resident::Resident& r = resident::resident_of(program_);
     if (r.popup_request || r.remove_request || r.setup_request || r.accent_request || r.popup_active) return true;
     if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) return true;
+    // Shift keys held by themselves: the timer matches a pop-up key made of them alone.
+    if (child_ && (program_.pc.keyboard_flags() & SHIFT_KEYS_HELD) != 0) return true;
     if (child_ && config::config_of(program_).text_mode != 0) return true;
     return child_ && !popup::pump_idle(program_);
 }
