@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include <unistd.h>
@@ -94,7 +95,12 @@ int main(int argc, char** argv) {
     }
     pc::Pc machine(root);
     std::string last_screen;
-    exit_code = run(machine, options, last_screen);
+    try {
+        exit_code = run(machine, options, last_screen);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dravimol: %s\n", e.what());
+        return 1;
+    }
     // The terminal is the user's own again: what the program said last stays on it.
     std::fputs(last_screen.c_str(), stdout);
     return exit_code;

@@ -31,6 +31,7 @@ constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(10);
 // How long a shell may take to echo a key before a pop-up reads its screen.
 constexpr auto ECHO_TIME = std::chrono::milliseconds(30);
 constexpr int ECHO_PAUSE_MS = 5;  // a pause this long after the shell wrote ends its echo
+constexpr const char* FALLBACK_SHELL = "/bin/sh";
 constexpr std::uint16_t SHIFT_KEYS_HELD = 0x0F;  // right and left Shift, Ctrl, Alt in the BIOS flags
 
 // Standard output goes to the console, as on DOS: a line end is CR LF there.
@@ -128,13 +129,24 @@ int Host::run_resident(const ChildCommand& shell) {
     } catch (const std::runtime_error&) {
         // Without the channel a second start cannot find this copy; it still works.
     }
-    child_ = std::make_unique<ChildTerminal>(command);
+    child_ = start_shell(command);
     child_->screen().feed(crlf_lines(screen_text(program_.pc)));
     try {
         while (resident()) program_.pc.wait_event();
         return pass_through();
     } catch (const HostEnded& ended) {
         return ended.exit_code;
+    }
+}
+
+// The shell named, else /bin/sh: a $SHELL that cannot run leaves the user a shell.
+std::unique_ptr<ChildTerminal> Host::start_shell(ChildCommand command) {
+    try {
+        return std::make_unique<ChildTerminal>(command);
+    } catch (const std::runtime_error&) {
+        if (command.argv.empty() || command.argv[0] == FALLBACK_SHELL) throw;
+        command.argv = {FALLBACK_SHELL};
+        return std::make_unique<ChildTerminal>(command);
     }
 }
 

@@ -56,6 +56,7 @@ public:
     std::string last_screen() const;
 
 private:
+    static std::unique_ptr<ChildTerminal> start_shell(ChildCommand command);
     bool resident() const;
     bool frozen() const;
     bool ticks_wanted() const;
