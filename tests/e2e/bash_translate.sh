@@ -10,11 +10,7 @@ start_dravimol
 type_shown 'the house'
 keys F12
 wait_for 'dravimol - pop-up dictionary' || fail "the pop-up key opened no window"
-wait_for '1-house' || fail "no headwords"
-keys Enter
-wait_for '1-casa' || fail "no translations of house"
-keys 1
-wait_gone 'dravimol - pop-up dictionary' || fail "the window stayed after the choice"
+choose_casa_for_house
 wait_for_line "${PROMPT}the casa" || fail "the command line does not read \"the casa\""
 
 keys C-a

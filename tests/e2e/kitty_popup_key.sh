@@ -17,10 +17,6 @@ raw '\e[57442;2u'   # Ctrl down, Shift held
 wait_for 'dravimol - pop-up dictionary' || fail "Left Shift and Ctrl held opened no window"
 raw '\e[57442;6:3u' # Ctrl up
 raw '\e[57441;2:3u' # Left Shift up
-wait_for '1-house' || fail "no headwords"
-keys Enter
-wait_for '1-casa' || fail "no translations of house"
-keys 1
-wait_gone 'dravimol - pop-up dictionary' || fail "the window stayed after the choice"
+choose_casa_for_house
 wait_for_line "${PROMPT}the casa" || fail "the command line does not read \"the casa\""
 pass "Left Shift and Ctrl reported by themselves opened the window"

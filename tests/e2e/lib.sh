@@ -138,6 +138,16 @@ wait_for_cursor() {
     return 1
 }
 
+# choose_casa_for_house: in the window opened on "house", the headword, then its
+# first translation; returns once the window is gone.
+choose_casa_for_house() {
+    wait_for '1-house' || fail "no headwords"
+    keys Enter
+    wait_for '1-casa' || fail "no translations of house"
+    keys 1
+    wait_gone 'dravimol - pop-up dictionary' || fail "the window stayed after the choice"
+}
+
 # open_setup: the setup key, and its screen shown.
 open_setup() {
     keys C-F9

@@ -15,11 +15,7 @@ type_text 'a big house'
 wait_for 'a big house' || fail "nano did not show the typed line"
 keys F12
 wait_for 'dravimol - pop-up dictionary' || fail "the pop-up key opened no window over nano"
-wait_for '1-house' || fail "no headwords"
-keys Enter
-wait_for '1-casa' || fail "no translations of house"
-keys 1
-wait_gone 'dravimol - pop-up dictionary' || fail "the window stayed after the choice"
+choose_casa_for_house
 wait_for_line 'a big casa' || fail "nano's line does not read \"a big casa\""
 
 keys C-o
