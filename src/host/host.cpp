@@ -57,7 +57,7 @@ Host::Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOpti
     machine.set_event_source(this);
     machine.set_stdout_sink([&machine](std::string_view text) { write_to_console(machine, text); });
     draws_ = mode_.is_terminal() && ::isatty(out_fd_);
-    if (draws_) write_out(kitty_keys_on());
+    if (draws_) write_out(std::string(kitty_keys_on()) + std::string(kitty_keys_query()));
 }
 
 Host::~Host() {
@@ -130,7 +130,7 @@ int Host::run_resident(const ChildCommand& shell) {
         // Without the channel a second start cannot find this copy; it still works.
     }
     child_ = start_shell(command);
-    child_->screen().feed(crlf_lines(screen_text(program_.pc)));
+    child_->screen().feed(crlf_lines(screen_text(program_.pc) + popup_key_notice()));
     try {
         while (resident()) program_.pc.wait_event();
         return pass_through();
@@ -148,6 +148,14 @@ std::unique_ptr<ChildTerminal> Host::start_shell(ChildCommand command) {
         command.argv = {FALLBACK_SHELL};
         return std::make_unique<ChildTerminal>(command);
     }
+}
+
+// Under the banner, on a terminal that cannot report Shift and Ctrl by themselves,
+// the key that stands for a pop-up key made of them alone.
+std::string Host::popup_key_notice() const {
+    if (!draws_ || keyboard_protocol_ || config::config_of(program_).hot_keys.popup_key.scan_code != 0) return {};
+    return " This terminal cannot tell Shift and Ctrl alone: the pop-up key is " + options_.popup_fallback_key +
+           " here.\n\n";
 }
 
 std::string Host::last_screen() const { return screen_text(program_.pc); }

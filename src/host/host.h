@@ -57,6 +57,7 @@ public:
 
 private:
     static std::unique_ptr<ChildTerminal> start_shell(ChildCommand command);
+    std::string popup_key_notice() const;
     bool resident() const;
     bool frozen() const;
     bool ticks_wanted() const;
@@ -104,6 +105,7 @@ private:
     bool child_closed_ = false;  // the shell's side of its terminal was closed
     bool draws_ = false;         // the output is a terminal the picture is drawn on
     bool draw_deferred_ = false;  // a frame waits for its turn
+    bool keyboard_protocol_ = false;  // the terminal reports keys by the kitty protocol
     bool passing_through_ = false;  // the program is gone: the shell's screen is drawn as it is
     std::chrono::steady_clock::time_point last_draw_{};
     std::chrono::steady_clock::time_point last_key_to_child_{};

@@ -81,6 +81,10 @@ void Host::decode(bool more_may_come) {
 }
 
 void Host::queue_key(const TerminalKey& key) {
+    if (key.kind == TerminalKey::Kind::keyboard_protocol) {
+        keyboard_protocol_ = true;
+        return;
+    }
     if (child_ && key.kind == TerminalKey::Kind::key && key.key_name == options_.popup_fallback_key) {
         auto chord = pc::key_press_steps(hot_key_press(config::config_of(program_).hot_keys.popup_key));
         steps_.insert(steps_.end(), chord.begin(), chord.end());

@@ -87,7 +87,9 @@ KeyStroke typing_key(std::size_t length, char32_t ch, unsigned modifiers) {
 }  // namespace
 
 KeyStroke kitty_key(const ControlSequence& seq) {
-    if (seq.marker != 0 || seq.intermediates) return KeyStroke::dropped(seq.length);  // the flags report
+    if (seq.marker == '?' && !seq.intermediates)  // the answer to the flags query
+        return {Kind::keyboard_protocol, seq.length, 0, {}, 0};
+    if (seq.marker != 0 || seq.intermediates) return KeyStroke::dropped(seq.length);
     std::uint32_t event = seq.at(1, 1, PRESS);
     if (event != PRESS && event != REPEAT && event != RELEASE) return KeyStroke::dropped(seq.length);
     Kind kind = event == RELEASE ? Kind::release : Kind::press;

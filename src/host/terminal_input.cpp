@@ -123,5 +123,6 @@ std::optional<TerminalKey> decode_terminal_key(std::string_view bytes, bool more
 // alternate keys (4), report all keys as escape codes (8), report associated text (16).
 std::string_view kitty_keys_on() { return "\x1b[>31u"; }
 std::string_view kitty_keys_off() { return "\x1b[<u"; }
+std::string_view kitty_keys_query() { return "\x1b[?u"; }
 
 }  // namespace host

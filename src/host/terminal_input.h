@@ -24,6 +24,7 @@ struct TerminalKey {
         press,    // kitty protocol: one key (a modifier among them) went down, or repeats
         release,  // kitty protocol: one key went up
         dropped,  // read and ignored (an unknown sequence, a terminal's report)
+        keyboard_protocol,  // the terminal's answer to kitty_keys_query(): it speaks the protocol
     };
     Kind kind = Kind::dropped;
     std::size_t length = 0;  // bytes used
@@ -41,6 +42,9 @@ std::optional<TerminalKey> decode_terminal_key(std::string_view bytes, bool more
 // Terminals that do not know the protocol ignore both.
 std::string_view kitty_keys_on();
 std::string_view kitty_keys_off();
+// Asks the terminal for its kitty protocol flags; only a terminal that knows the
+// protocol answers (decoded as Kind::keyboard_protocol).
+std::string_view kitty_keys_query();
 
 // The character code that shows a Unicode character on the emulated display now;
 // nothing when no code does.

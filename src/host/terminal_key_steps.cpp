@@ -24,7 +24,8 @@ std::vector<pc::Step> key_steps_of(const TerminalKey& key, const CodeForCharacte
         case TerminalKey::Kind::text:
             if (auto code = code_for(key.text)) return pc::character_steps(*code);
             return {};
-        case TerminalKey::Kind::dropped: break;
+        case TerminalKey::Kind::dropped:
+        case TerminalKey::Kind::keyboard_protocol: break;
     }
     return {};
 }

@@ -6,6 +6,7 @@ set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
 start_dravimol
+wait_for 'the pop-up key is F12 here' || fail "the banner does not name the stand-in key tmux needs"
 
 type_shown 'the house'
 keys F12

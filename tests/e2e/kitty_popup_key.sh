@@ -6,10 +6,8 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
-start_dravimol
-
-# raw TEXT: the bytes of TEXT ("\e" for ESC) written as the terminal's own.
-raw() { tmux_ send-keys -t e2e -H $(printf "$1" | od -An -tx1); }
+TERMINAL_ANSWER='\e[?31u' start_dravimol  # the protocol's flags: this terminal speaks it
+screen_text | grep -qF 'the pop-up key is F12' && fail "the banner names the stand-in key on a kitty terminal"
 
 type_shown 'the house'
 raw '\e[57441u'     # Left Shift down

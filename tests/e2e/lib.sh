@@ -110,9 +110,13 @@ type_shown() {
     fail "the shell did not echo \"$1\""
 }
 
+# raw TEXT: the bytes of TEXT (printf escapes, "\e" for ESC) as the terminal's own.
+raw() { tmux_ send-keys -t e2e -H $(printf "$1" | od -An -tx1); }
+
 # start_dravimol [ARGUMENT...]: dravimol in the terminal, its introduction answered;
 # returns once the hosted shell shows its prompt. Should dravimol end, the pane says
-# so and keeps its last screen for the failure's report.
+# so and keeps its last screen for the failure's report. TERMINAL_ANSWER, when set,
+# goes in as the terminal's answer to dravimol's queries before the introduction's key.
 start_dravimol() {
     env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
         tmux -S "$socket" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
@@ -120,6 +124,7 @@ start_dravimol() {
         SHELL="$work/bin/e2e-shell" HISTFILE=/dev/null DRAVIMOL_DRIVES="$drives" \
         sh -c 'dravimol "$@"; echo "[dravimol ended with $?]"; sleep 600' sh "$@" || fail "tmux did not start"
     wait_for 'Press any key to go on' || fail "no introduction screen"
+    [[ -n ${TERMINAL_ANSWER:-} ]] && raw "$TERMINAL_ANSWER"
     keys Enter
     wait_for_prompt || fail "no prompt of the hosted shell"
 }

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(TerminalReports, DecodesOneKey, testing::Values(
     //       bytes              kind           key name text length
     KeyCase{"\033[12;40R",      Kind::dropped, "",      0,   8},  // the cursor's position
     KeyCase{"\033[?62;22c",     Kind::dropped, "",      0,   9},  // the device attributes
-    KeyCase{"\033[?31u",        Kind::dropped, "",      0,   6},  // the kitty flags
+    KeyCase{"\033[?31u",        Kind::keyboard_protocol, "", 0, 6},  // the kitty flags: the protocol is there
     KeyCase{"\033[I",           Kind::dropped, "",      0,   3},  // focus in
     KeyCase{"\033[O",           Kind::dropped, "",      0,   3},  // focus out
     KeyCase{"\033[200~a",       Kind::dropped, "",      0,   6},  // a paste begins: its text passes as keys
