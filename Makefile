@@ -41,6 +41,7 @@ pictures: build
 bench:
 	@scripts/setup --bench
 	bench/run
+	bench/host_run
 
 clean:
 	rm -rf build
