@@ -25,9 +25,10 @@ namespace {
 
 constexpr int ESC_WAIT_MS = 50;          // how long a lone ESC waits for the rest of a sequence
 constexpr int KEYBOARD_GONE_EXIT = 255;  // the terminal closed before the program went resident
-// The least time between two frames: a shell pouring out text is drawn a hundred
-// times a second at most, not once for every read.
-constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(10);
+// The least time between two frames: a shell pouring out text is drawn forty times
+// a second at most, not once for every read; the first frame after a quiet spell
+// goes out at once.
+constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(25);
 // How long a shell may take to echo a key before a pop-up reads its screen.
 constexpr auto ECHO_TIME = std::chrono::milliseconds(30);
 constexpr int ECHO_PAUSE_MS = 5;  // a pause this long after the shell wrote ends its echo
