@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "host/screen_text.h"
-#include "pc/bios_calls.h"
+#include "pc/dos_console.h"
 #include "pc/code_page_437.h"
 #include "pc/keyboard_ring.h"
 #include "pc/pc.h"
@@ -35,12 +35,6 @@ constexpr int ECHO_PAUSE_MS = 5;  // a pause this long after the shell wrote end
 constexpr const char* FALLBACK_SHELL = "/bin/sh";
 constexpr std::uint16_t SHIFT_KEYS_HELD = 0x0F;  // right and left Shift, Ctrl, Alt in the BIOS flags
 
-// Standard output goes to the console, as on DOS: a line end is CR LF there.
-void write_to_console(pc::Pc& machine, std::string_view text) {
-    for (char c : text)
-        pc::bios::console_write(machine, c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1));
-}
-
 // The sooner of two poll timeouts (-1: none).
 int sooner(int timeout, int ms) { return timeout < 0 || ms < timeout ? ms : timeout; }
 
@@ -56,7 +50,7 @@ Host::Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOpti
       sync_(codes_) {
     pc::Pc& machine = program_.pc;
     machine.set_event_source(this);
-    machine.set_stdout_sink([&machine](std::string_view text) { write_to_console(machine, text); });
+    pc::dos::stdout_to_console(machine);
     draws_ = mode_.is_terminal() && ::isatty(out_fd_);
     if (draws_) write_out(std::string(kitty_keys_on()) + std::string(kitty_keys_query()));
 }

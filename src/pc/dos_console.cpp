@@ -15,6 +15,12 @@ void echo(Pc& pc, std::string_view text) { bios::console_write(pc, text); }
 
 }  // namespace
 
+void stdout_to_console(Pc& pc) {
+    pc.set_stdout_sink([&pc](std::string_view text) {
+        for (char c : text) echo(pc, c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1));
+    });
+}
+
 void print_string(Pc& pc, std::string_view text) { echo(pc, text.substr(0, text.find('$'))); }
 
 void buffered_input(Pc& pc, std::span<std::uint8_t> record) {

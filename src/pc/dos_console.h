@@ -12,6 +12,10 @@
 
 namespace pc::dos {
 
+// Makes standard output (handle 1) the console, as DOS has it: text goes to the
+// display at the cursor, a line end as CR LF.
+void stdout_to_console(Pc& pc);
+
 // INT 21h function 09h: writes text up to its first "$" (all of it without one)
 // through the console output.
 void print_string(Pc& pc, std::string_view text);

@@ -4,18 +4,13 @@
 
 #include <string>
 
-#include "pc/bios_calls.h"
+#include "pc/dos_console.h"
 #include "rig/editor_screen.h"
 #include "rig/screen_report.h"
 #include "rig/script_source.h"
 
 namespace script_rig {
 namespace {
-
-// Standard output goes to the console, as on DOS: a line end is CR LF there.
-void write_to_console(pc::Pc& machine, std::string_view text) {
-    for (char c : text) pc::bios::console_write(machine, c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1));
-}
 
 // Ends a run: the machine is left without the script it was fed from.
 struct Detach {
@@ -30,7 +25,7 @@ int run_rig(Program& program, const ProgramSide& side, std::istream& script, std
     Editor editor;
     ScriptSource source(script, out, program, editor, side);
     machine.set_event_source(&source);
-    machine.set_stdout_sink([&machine](std::string_view text) { write_to_console(machine, text); });
+    pc::dos::stdout_to_console(machine);
     Detach detach{machine};
     try {
         side.load(program);
