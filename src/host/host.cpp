@@ -231,7 +231,7 @@ Host::Ready Host::poll_sources(int timeout, bool child_output) {
         {input_ended_ ? -1 : in_fd_, POLLIN, 0},
         {mode_.resize_fd(), POLLIN, 0},
         {child_ && child_output && !child_closed_ ? child_->output_fd() : -1, POLLIN, 0},
-        {child_signal_.fd(), POLLIN, 0},
+        {child_ended_.fd(), POLLIN, 0},
         {channel_ ? channel_->listen_fd() : -1, POLLIN, 0},
     };
     int count = ::poll(fds, COUNT, timeout);
@@ -250,7 +250,7 @@ int Host::ms_to_next_frame() const {
 }
 
 void Host::reap_child() {
-    child_signal_.take();
+    child_ended_.take();
     if (!child_) return;
     if (auto status = child_->reap()) throw HostEnded{*status};
 }

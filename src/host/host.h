@@ -5,18 +5,19 @@
 // the program's hooks see it and its pop-ups open over whatever runs in the shell.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "host/child_signal.h"
 #include "host/child_terminal.h"
 #include "host/code_map.h"
 #include "host/host_clock.h"
 #include "host/resident_channel.h"
 #include "host/screen_sync.h"
+#include "host/signal_pipe.h"
 #include "host/terminal_input.h"
 #include "host/terminal_mode.h"
 #include "host/terminal_screen.h"
@@ -95,7 +96,7 @@ private:
     CodeMap codes_;
     ScreenSync sync_;
     HostClock clock_;
-    ChildSignal child_signal_;
+    SignalPipe child_ended_{SIGCHLD, SA_NOCLDSTOP};
     std::unique_ptr<ChildTerminal> child_;
     std::unique_ptr<ResidentChannel> channel_;
     std::uint64_t child_changes_seen_ = ~std::uint64_t{0};

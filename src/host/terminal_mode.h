@@ -8,6 +8,7 @@
 
 #include <termios.h>
 
+#include "host/signal_pipe.h"
 #include "host/terminal_screen.h"
 
 namespace host {
@@ -34,6 +35,9 @@ public:
     // (SIGWINCH); take_resize() empties it and tells whether it was.
     int resize_fd() const;
     bool take_resize();
+
+private:
+    SignalPipe resized_;
 };
 
 // Writes all of bytes to the terminal on fd, as far as it takes them.
