@@ -12,6 +12,7 @@
 
 #include "host/screen_text.h"
 #include "pc/dos_console.h"
+#include "pc/bios_data.h"
 #include "pc/code_page_437.h"
 #include "pc/keyboard_ring.h"
 #include "pc/pc.h"
@@ -33,7 +34,8 @@ constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(25);
 constexpr auto ECHO_TIME = std::chrono::milliseconds(30);
 constexpr int ECHO_PAUSE_MS = 5;  // a pause this long after the shell wrote ends its echo
 constexpr const char* FALLBACK_SHELL = "/bin/sh";
-constexpr std::uint16_t SHIFT_KEYS_HELD = 0x0F;  // right and left Shift, Ctrl, Alt in the BIOS flags
+constexpr std::uint16_t SHIFT_KEYS_HELD =
+    pc::shift_bits::RIGHT_SHIFT | pc::shift_bits::LEFT_SHIFT | pc::shift_bits::CTRL | pc::shift_bits::ALT;
 
 // The sooner of two poll timeouts (-1: none).
 int sooner(int timeout, int ms) { return timeout < 0 || ms < timeout ? ms : timeout; }

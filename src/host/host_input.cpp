@@ -9,6 +9,7 @@
 #include "config/config_state.h"
 #include "host/host.h"
 #include "pc/code_page_437.h"
+#include "pc/bios_data.h"
 #include "pc/key_names.h"
 #include "pc/scan_codes.h"
 #include "program/program.h"
@@ -21,7 +22,10 @@ pc::KeyPress hot_key_press(const config::HotKey& key) {
     static constexpr struct {
         std::uint16_t mask;
         std::uint8_t scan;
-    } SHIFTS[] = {{2, pc::scan::LEFT_SHIFT}, {1, pc::scan::RIGHT_SHIFT}, {4, pc::scan::CTRL}, {8, pc::scan::ALT}};
+    } SHIFTS[] = {{pc::shift_bits::LEFT_SHIFT, pc::scan::LEFT_SHIFT},
+                  {pc::shift_bits::RIGHT_SHIFT, pc::scan::RIGHT_SHIFT},
+                  {pc::shift_bits::CTRL, pc::scan::CTRL},
+                  {pc::shift_bits::ALT, pc::scan::ALT}};
     pc::KeyPress press;
     for (const auto& s : SHIFTS)
         if (key.shift_mask & s.mask) press.modifiers.push_back(s.scan);
@@ -36,25 +40,16 @@ pc::KeyPress hot_key_press(const config::HotKey& key) {
 // A terminal sends Alt with a key as ESC before the key. The PC keyboard gives no
 // keystroke for Alt with Esc or with most punctuation, so such a pair is what it
 // also is on a terminal: Esc and the key, typed fast (vim's Esc then ":wq", say).
-// The key's name without its Alt then; nothing for a key Alt makes a keystroke of.
-std::optional<std::string> escape_then_key(const TerminalKey& key) {
+// The key without its Alt then; nothing for a key Alt makes a keystroke of.
+std::optional<pc::KeyPress> escape_then_key(const TerminalKey& key) {
     if (key.kind != TerminalKey::Kind::key) return std::nullopt;
     auto press = pc::parse_key_name(key.key_name);
     if (!press || press->scan >= pc::SCAN_TABLE_SIZE || pc::SCAN_TABLE[press->scan].alt != 0) return std::nullopt;
-    const auto& held = press->modifiers;
-    if (std::find(held.begin(), held.end(), pc::scan::ALT) == held.end()) return std::nullopt;
-    if (std::find(held.begin(), held.end(), pc::scan::CTRL) != held.end()) return std::nullopt;
-    std::string rest;
-    std::size_t start = 0;
-    while (start <= key.key_name.size()) {
-        std::size_t plus = key.key_name.find('+', start);
-        if (plus == start) plus = key.key_name.find('+', start + 1);  // the '+' key itself
-        std::string part = key.key_name.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
-        if (part != "Alt") rest += (rest.empty() ? "" : "+") + part;
-        if (plus == std::string::npos) break;
-        start = plus + 1;
-    }
-    return rest;
+    auto& held = press->modifiers;
+    auto alt = std::find(held.begin(), held.end(), pc::scan::ALT);
+    if (alt == held.end() || std::find(held.begin(), held.end(), pc::scan::CTRL) != held.end()) return std::nullopt;
+    held.erase(alt);
+    return press;
 }
 
 }  // namespace
@@ -90,9 +85,12 @@ void Host::queue_key(const TerminalKey& key) {
         steps_.insert(steps_.end(), chord.begin(), chord.end());
         return;
     }
-    if (auto rest = escape_then_key(key)) {
-        queue_key({TerminalKey::Kind::key, 0, "Esc", 0});
-        return queue_key({TerminalKey::Kind::key, 0, *rest, 0});
+    if (auto press = escape_then_key(key)) {
+        for (const pc::KeyPress& stroke : {pc::KeyPress{{}, pc::scan::ESC}, *press}) {
+            auto stroke_steps = pc::key_press_steps(stroke);
+            steps_.insert(steps_.end(), stroke_steps.begin(), stroke_steps.end());
+        }
+        return;
     }
     auto code_for = [this](char32_t ch) { return codes_.code_for(ch); };
     auto steps = key_steps_of(key, code_for);
