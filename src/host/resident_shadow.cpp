@@ -12,9 +12,7 @@ void place_resident_copy(Program& program, const std::string& signature) {
     pc::Pc& machine = machine_of(program);
     auto psp = machine.process().load_program({IMAGE_PARAGRAPHS, DATA_PARAGRAPH, STACK_TOP});
     if (!psp) return;
-    std::uint32_t at = signature_address(*psp).linear();
-    for (char c : signature) machine.memory.write_byte(at++, static_cast<std::uint8_t>(c));
-    machine.memory.write_byte(at, 0);
+    write_signature(machine.memory, *psp, signature);
     machine.process().keep_resident(IMAGE_PARAGRAPHS);
 }
 

@@ -14,8 +14,13 @@ void load_image(Program& p) {
         throw pc::ProgramEnded{1};
     }
     resident_of(p).own_psp = *psp;
-    std::uint32_t at = signature_address(*psp).linear();
-    for (char c : RESIDENT_SIGNATURE) machine.memory.write_byte(at++, static_cast<std::uint8_t>(c));
+    write_signature(machine.memory, *psp, RESIDENT_SIGNATURE);
+}
+
+void write_signature(pc::Memory& memory, std::uint16_t psp, std::string_view signature) {
+    std::uint32_t at = signature_address(psp).linear();
+    for (char c : signature) memory.write_byte(at++, static_cast<std::uint8_t>(c));
+    memory.write_byte(at, 0);
 }
 
 }  // namespace resident

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "pc/memory.h"
 
@@ -36,6 +37,9 @@ constexpr std::uint16_t code_segment(std::uint16_t psp) { return static_cast<std
 constexpr std::uint16_t data_segment(std::uint16_t psp) { return static_cast<std::uint16_t>(psp + DATA_PARAGRAPH); }
 constexpr pc::FarPtr code_address(std::uint16_t psp, std::uint16_t offset) { return {code_segment(psp), offset}; }
 constexpr pc::FarPtr signature_address(std::uint16_t psp) { return {data_segment(psp), SIGNATURE_OFFSET}; }
+
+// Writes signature, with its terminating zero, where the copy whose PSP is psp keeps it.
+void write_signature(pc::Memory& memory, std::uint16_t psp, std::string_view signature);
 
 // DOS loads the program: its blocks, its PSP (the current one from now on), its
 // data with the signature, and its stack. Ends the program when memory is short.
