@@ -47,11 +47,13 @@ std::optional<std::uint8_t> next_in_cycle(const Program& p, std::uint8_t charact
     return partner(ACCENT_CYCLE, character);
 }
 
-// One Backspace over the old character, then the new one.
+// One Backspace over the old character, then the new one, typed as itself (Č of the
+// Croatian set is the '^' that marks Enter in a list's text).
 void schedule_replacement(Program& p, std::uint8_t next) {
     popup::Pump& pump = popup::popup_of(p).pump;
     pump.result_text[0] = static_cast<char>(next);
     pump.result_text[1] = '\0';
+    pump.enter_marks = 0;
     pump.type_count = 1;
     pump.type_index = 0;
     pump.erase_left = 1;

@@ -38,6 +38,7 @@ struct Pump {
     std::uint8_t type_index = 0;                  // index of the next character to type
     std::uint8_t skip_count = 0;                  // text mode: Right arrows still to send
     std::uint8_t punct_follows = 0;               // the captured word is directly followed by punctuation
+    std::uint8_t enter_marks = 1;                 // result_text's '^' means Enter: text from a dictionary list
 
     std::uint8_t walk_pending = 0;  // text mode: walk right until the cursor is on a letter
     std::int16_t walk_steps = 0;    // Right arrows sent by the current walk

@@ -145,6 +145,8 @@ void hand_over(Program& p, const Dialog& d) {
     const bool replace = d.accepted && d.found && d.result_length != 0;
     if (replace) pump.erase_pending = 1;
     pump.type_count = replace ? static_cast<std::uint8_t>(d.result_length) : 0;
+    // The Croatian set shows Č where other lists' text marks an Enter.
+    pump.enter_marks = config::config_of(p).language_id != dictionary::LANG_CROENG;
     if (config::config_of(p).text_mode) {
         pump.walk_pending = 1;
         if (!d.accepted) {

@@ -24,6 +24,9 @@ std::uint8_t next_char(const Pump& pump) {
     return pump.type_index < RESULT_SIZE ? static_cast<std::uint8_t>(pump.result_text[pump.type_index]) : 0;
 }
 
+// Whether the next character stands for Enter rather than for itself.
+bool enter_next(const Pump& pump) { return pump.enter_marks != 0 && next_char(pump) == ENTER_MARK; }
+
 // Sends one keystroke of an erase when its divider runs out.
 void erase_one(Program& p, std::uint8_t& counter, Keystroke key) {
     Pump& pump = popup_of(p).pump;
@@ -51,8 +54,8 @@ void erase(Program& p) {
     }
 }
 
-// Sends the next character of result_text, or Enter for ENTER_MARK followed by a
-// pause; outside text mode a second character goes in the same tick.
+// Sends the next character of result_text, or Enter for an ENTER_MARK of a list's
+// text followed by a pause; outside text mode a second character goes in the same tick.
 void type(Program& p) {
     Pump& pump = popup_of(p).pump;
     const bool text_mode = in_text_mode(p);
@@ -60,7 +63,7 @@ void type(Program& p) {
     if (--pump.type_tick != 0) return;
     pump.type_tick = text_mode ? TEXT_MODE_TYPE_DIVIDER : TYPE_DIVIDER;
     --pump.type_count;
-    if (next_char(pump) == ENTER_MARK) {
+    if (enter_next(pump)) {
         ++pump.type_index;
         send_key(p, ENTER_KEY);
         pump.type_tick = AFTER_ENTER_PAUSE;
@@ -68,7 +71,7 @@ void type(Program& p) {
         send_char(p, next_char(pump));
         ++pump.type_index;
     }
-    if (!text_mode && pump.type_count != 0 && next_char(pump) != ENTER_MARK) {
+    if (!text_mode && pump.type_count != 0 && !enter_next(pump)) {
         send_char(p, next_char(pump));
         --pump.type_count;
         ++pump.type_index;

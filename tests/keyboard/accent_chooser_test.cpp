@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keyboard/accent_chooser.h"
+#include "keyboard/accent_cycles.h"
 #include "pc/bios_calls.h"
 #include "pc/keyboard_ring.h"
 #include "popup/type_pump.h"
@@ -158,6 +159,27 @@ TEST(AccentChooser, ThePumpSendsBackspaceThenTheNewCharacter) {
     ASSERT_EQ(ring.size(), 2);
     EXPECT_EQ(ring.pop(), 0x0E08);  // Backspace
     EXPECT_EQ(ring.pop(), 0x00A1);  // í with scan code 0
+}
+
+// Every pair of every cycle, carried out by the pump: a Backspace, then the new
+// character as itself (scan code 0), and never an Enter (Č of the Croatian set is
+// the '^' that marks Enter in a list's text).
+TEST(AccentChooser, EveryPairOfEveryCycleIsTypedAsItselfAndEntersNothing) {
+    auto check = [](std::int16_t language, const auto& cycle) {
+        for (const keyboard::AccentPair& pair : cycle) {
+            Chooser chooser(language, 10, 20);
+            chooser.put(10, 19, pair.character);
+            keyboard::accent_chooser(chooser.rig.program);
+            pc::KeyboardRing ring(chooser.rig.pc.memory);
+            for (int tick = 0; tick < 30; ++tick) popup::type_pump(chooser.rig.program);
+            std::vector<pc::KeyCode> typed;
+            while (!ring.empty()) typed.push_back(ring.pop());
+            EXPECT_EQ(typed, (std::vector<pc::KeyCode>{0x0E08, pair.next}))
+                << "language " << language << " character " << int(pair.character);
+        }
+    };
+    check(LANGUAGE_ENGSPA, keyboard::ACCENT_CYCLE);
+    check(LANGUAGE_CROENG, keyboard::CROATIAN_CYCLE);
 }
 
 }  // namespace

@@ -72,6 +72,18 @@ TEST_P(Pace, KeystrokesReachTheApplicationAtTheirTicks) {
 
 INSTANTIATE_TEST_SUITE_P(TypePump, Pace, testing::ValuesIn(PACE_CASES), popup_test::case_name<PaceCase>);
 
+// Text that is not a list's (the accent chooser's letter, a Croatian list's Č) holds
+// no Enter marks: its '^' is typed as itself.
+TEST(TypePump, TextWithoutEnterMarksTypesTheCaretAsItself) {
+    PumpRig r;
+    r.app.set_editing(false);
+    r.pump.type_pending = 1;
+    r.pump.enter_marks = 0;
+    set_result(r.pump, "a^b^");
+    r.tick(10);
+    EXPECT_EQ(r.app.log(), (std::vector<ReadKey>{{2, ch('a')}, {2, ch('^')}, {3, ch('b')}, {3, ch('^')}}));
+}
+
 TEST(TypePump, AFullKeyboardBufferDropsWhatDoesNotFitAndTypingGoesOn) {
     PumpRig r;
     r.app.set_editing(false);
