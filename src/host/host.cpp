@@ -67,20 +67,23 @@ pc::Event Host::next_event(pc::Pc& machine) {
     for (;;) {
         if (resident::resident_of(program_).popup_request && !frozen()) prepare_popup();
         // A chord of shift keys (the pop-up key's stand-in) is held for one tick: the next.
-        if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) clock_.bring_next_tick_forward();
+        if (input_.tick_first()) clock_.bring_next_tick_forward();
         if (clock_.ticks_owed() > 0) {
             clock_.deliver();
-            if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) steps_.pop_front();
+            if (input_.tick_first()) input_.take_step();
             return pc::Event::tick();
         }
-        if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::key) {
+        if (input_.shell_text_first()) {
+            pass_text_to_child();
+            continue;
+        }
+        if (input_.key_first()) {
             pass_keys_to_child();  // the BIOS ring holds 15 keystrokes: a long paste must not fill it
-            pc::Step step = steps_.front();
-            steps_.pop_front();
+            pc::Step step = input_.take_step();
             if (step.stored_keystroke) pc::KeyboardRing(machine.memory).push(*step.stored_keystroke);
             return step.event;
         }
-        if (input_ended_ && steps_.empty()) keyboard_gone();
+        if (input_ended_ && input_.empty()) keyboard_gone();
         serve();
         wait(ticks_wanted());
     }
@@ -167,7 +170,7 @@ bool Host::frozen() const { return resident::resident_of(program_).popup_active 
 bool Host::ticks_wanted() const {
     const resident::Resident& r = resident::resident_of(program_);
     if (r.popup_request || r.remove_request || r.setup_request || r.accent_request || r.popup_active) return true;
-    if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) return true;
+    if (input_.tick_first()) return true;
     // Shift keys held by themselves: the timer matches a pop-up key made of them alone.
     if (child_ && (program_.pc.keyboard_flags() & SHIFT_KEYS_HELD) != 0) return true;
     if (child_ && config::config_of(program_).text_mode != 0) return true;
@@ -190,6 +193,17 @@ void Host::pass_keys_to_child() {
         child_->send_key(key, code >= 0x20 && code != 0x7F ? codes_.character_of(code) : 0);
         last_key_to_child_ = std::chrono::steady_clock::now();
     }
+}
+
+// A character no PC key types goes to the shell as it came, after the keystrokes
+// before it. Inside a pop-up it is no key the window knows, and there is no shell
+// before the program went resident: then it is let go.
+void Host::pass_text_to_child() {
+    std::string text = input_.take_shell_text();
+    if (!child_ || frozen()) return;
+    pass_keys_to_child();
+    child_->send_bytes(text);
+    last_key_to_child_ = std::chrono::steady_clock::now();
 }
 
 void Host::take_child_screen() {

@@ -7,7 +7,6 @@
 
 #include <csignal>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "host/child_terminal.h"
 #include "host/code_map.h"
 #include "host/host_clock.h"
+#include "host/input_queue.h"
 #include "host/resident_channel.h"
 #include "host/screen_sync.h"
 #include "host/signal_pipe.h"
@@ -66,6 +66,7 @@ private:
     void prepare_popup();
     void await_echo();
     void pass_keys_to_child();
+    void pass_text_to_child();
     void take_child_screen();
     void draw();
     void hand_screen_to_child();
@@ -101,7 +102,7 @@ private:
     std::unique_ptr<ResidentChannel> channel_;
     std::uint64_t child_changes_seen_ = ~std::uint64_t{0};
     std::string pending_;  // bytes of an incomplete key
-    std::deque<pc::Step> steps_;
+    InputQueue input_;  // the terminal's keys and text, in the order they came
     bool input_ended_ = false;
     bool child_closed_ = false;  // the shell's side of its terminal was closed
     bool draws_ = false;         // the output is a terminal the picture is drawn on

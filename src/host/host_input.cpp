@@ -8,7 +8,6 @@
 
 #include "config/config_state.h"
 #include "host/host.h"
-#include "pc/code_page_437.h"
 #include "pc/bios_data.h"
 #include "pc/key_names.h"
 #include "pc/scan_codes.h"
@@ -80,28 +79,13 @@ void Host::queue_key(const TerminalKey& key) {
         keyboard_protocol_ = true;
         return;
     }
-    if (child_ && key.kind == TerminalKey::Kind::key && key.key_name == options_.popup_fallback_key) {
-        auto chord = pc::key_press_steps(hot_key_press(config::config_of(program_).hot_keys.popup_key));
-        steps_.insert(steps_.end(), chord.begin(), chord.end());
-        return;
-    }
+    if (child_ && key.kind == TerminalKey::Kind::key && key.key_name == options_.popup_fallback_key)
+        return input_.push_steps(pc::key_press_steps(hot_key_press(config::config_of(program_).hot_keys.popup_key)));
     if (auto press = escape_then_key(key)) {
-        for (const pc::KeyPress& stroke : {pc::KeyPress{{}, pc::scan::ESC}, *press}) {
-            auto stroke_steps = pc::key_press_steps(stroke);
-            steps_.insert(steps_.end(), stroke_steps.begin(), stroke_steps.end());
-        }
-        return;
+        input_.push_steps(pc::key_press_steps(pc::KeyPress{{}, pc::scan::ESC}));
+        return input_.push_steps(pc::key_press_steps(*press));
     }
-    auto code_for = [this](char32_t ch) { return codes_.code_for(ch); };
-    auto steps = key_steps_of(key, code_for);
-    if (steps.empty() && key.kind == TerminalKey::Kind::text && child_ && !frozen() && steps_.empty()) {
-        // A character the PC cannot type still reaches the shell, as it came.
-        std::string bytes;
-        pc::append_utf8(bytes, key.text);
-        child_->send_bytes(bytes);
-        return;
-    }
-    steps_.insert(steps_.end(), steps.begin(), steps.end());
+    input_.push_key(key, [this](char32_t ch) { return codes_.code_for(ch); });
 }
 
 }  // namespace host
