@@ -73,11 +73,11 @@ pc::Event Host::next_event(pc::Pc& machine) {
             if (input_.tick_first()) input_.take_step();
             return pc::Event::tick();
         }
-        if (input_.shell_text_first()) {
+        if (input_.shell_text_first() && !type_ahead_held()) {
             pass_text_to_child();
             continue;
         }
-        if (input_.key_first()) {
+        if (input_.key_first() && !type_ahead_held()) {
             pass_keys_to_child();  // the BIOS ring holds 15 keystrokes: a long paste must not fill it
             pc::Step step = input_.take_step();
             if (step.stored_keystroke) pc::KeyboardRing(machine.memory).push(*step.stored_keystroke);
@@ -88,6 +88,11 @@ pc::Event Host::next_event(pc::Pc& machine) {
         wait(ticks_wanted());
     }
 }
+
+// Keys typed while the typing pump erases a word or types its replacement wait until
+// its last keystroke, as a person expects of text typed for them; inside a pop-up
+// every key is the window's at once.
+bool Host::type_ahead_held() const { return child_ && !frozen() && !popup::pump_idle(program_); }
 
 // A pop-up waits for the next tick. It reads the word at the cursor from display
 // memory, so the shell's screen is taken in first, with the echo of the keys it was

@@ -67,6 +67,7 @@ private:
     void await_echo();
     void pass_keys_to_child();
     void pass_text_to_child();
+    bool type_ahead_held() const;
     void take_child_screen();
     void draw();
     void hand_screen_to_child();
