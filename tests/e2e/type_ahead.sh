@@ -13,7 +13,8 @@ wait_for 'German-English' || fail "the setup screen did not step to gereng"
 leave_setup
 
 type_shown 'echo Hund Katze'
-keys Left Left Left Left Left Left Left  # onto the d of Hund
+keys Left Left Left Left Left Left Left
+wait_for_cursor 13 || fail "the cursor did not reach the d of Hund"
 keys F12
 wait_for '1-Hund' || fail "no window on Hund"
 keys Enter
