@@ -9,6 +9,7 @@
 
 #include "host/cell_grid.h"
 #include "host/pen_colours.h"
+#include "host/sequence_guard.h"
 #include "host/vterm_keys.h"
 
 namespace host {
@@ -35,6 +36,7 @@ struct VirtualScreen::State {
     mutable bool frame_stale = true;
     std::string replies;
     std::string* output = &replies;  // where the terminal's bytes go now
+    SequenceGuard guard;  // keeps libvterm within what it parses safely
 
     State();
     ~State() { vterm_free(terminal); }
@@ -182,7 +184,8 @@ VirtualScreen::VirtualScreen() : state_(std::make_unique<State>()) {}
 VirtualScreen::~VirtualScreen() = default;
 
 void VirtualScreen::feed(std::string_view bytes) {
-    if (!bytes.empty()) vterm_input_write(state_->terminal, bytes.data(), bytes.size());
+    std::string_view guarded = state_->guard.pass(bytes);
+    if (!guarded.empty()) vterm_input_write(state_->terminal, guarded.data(), guarded.size());
 }
 
 const Frame& VirtualScreen::frame() const {
