@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "character_file_entry.h"
+#include "child_screen_entry.h"
 #include "dictionary_files_entry.h"
 #include "help_file_entry.h"
 #include "hot_key_file_entry.h"
@@ -77,6 +78,10 @@ TEST(FuzzRegressions, EveryKeptAndSeedMessageFileRunsCleanly) {
 TEST(FuzzRegressions, EveryKeptAndSeedHotKeyFileRunsCleanly) {
     replay_seeds_and_kept(FUZZ_DIR "/hot_key_file_corpus", FUZZ_DIR "/hot_key_file_regressions",
                           hot_key_file_fuzz::run_hot_key_file);
+}
+
+TEST(FuzzRegressions, EveryKeptAndSeedChildScreenOutputRunsCleanly) {
+    replay_seeds_and_kept(CHILD_SCREEN_CORPUS_DIR, CHILD_SCREEN_REGRESSIONS_DIR, child_screen_fuzz::run_child_screen);
 }
 
 }  // namespace
