@@ -2,13 +2,12 @@
 // whenever the character generator's glyphs change.
 #include "host/code_map.h"
 
-#include "host/look_alikes.h"
+#include "encoding/transliteration.h"
 
 namespace host {
 namespace {
 
 constexpr std::uint8_t SPACE_CODE = 0x20;
-constexpr std::uint8_t QUESTION_MARK_CODE = 0x3F;
 
 }  // namespace
 
@@ -18,15 +17,20 @@ void CodeMap::refresh() {
     if (seen_changes_ == characters_.changes()) return;
     seen_changes_ = characters_.changes();
     codes_.clear();
+    text_codes_.clear();
     for (int code = 0; code < pc::GLYPH_COUNT; ++code)
         characters_of_[static_cast<std::size_t>(code)] = characters_.character(static_cast<std::uint8_t>(code));
     // Code 0 is blank like a space but is no character a program writes; where two
     // codes show one character, the lower one stands for it.
     for (int code = pc::GLYPH_COUNT - 1; code > 0; --code) {
         char32_t ch = characters_of_[static_cast<std::size_t>(code)];
-        if (ch != pc::UNKNOWN_GLYPH) codes_[ch] = static_cast<std::uint8_t>(code);
+        if (ch == pc::UNKNOWN_GLYPH) continue;
+        codes_[ch] = static_cast<std::uint8_t>(code);
+        // Codes below 20h show the PC's control glyphs (faces, arrows, § and ¶), which
+        // no dictionary text holds: text takes a code from 20h up.
+        if (code >= SPACE_CODE) text_codes_[ch] = static_cast<std::uint8_t>(code);
     }
-    if (characters_of_[SPACE_CODE] == U' ') codes_[U' '] = SPACE_CODE;
+    if (characters_of_[SPACE_CODE] == U' ') codes_[U' '] = text_codes_[U' '] = SPACE_CODE;
 }
 
 std::optional<std::uint8_t> CodeMap::code_for(char32_t ch) {
@@ -37,10 +41,12 @@ std::optional<std::uint8_t> CodeMap::code_for(char32_t ch) {
 }
 
 std::uint8_t CodeMap::video_code_for(char32_t ch) {
-    if (auto code = code_for(ch)) return *code;
-    if (auto stand_in = look_alike(ch))
-        if (auto code = code_for(*stand_in)) return *code;
-    return code_for(U'?').value_or(QUESTION_MARK_CODE);
+    refresh();
+    return encoding::cell_code(ch, [this](char32_t c) -> std::optional<std::uint8_t> {
+        auto found = text_codes_.find(c);
+        if (found == text_codes_.end()) return std::nullopt;
+        return found->second;
+    });
 }
 
 char32_t CodeMap::character_of(std::uint8_t code) {

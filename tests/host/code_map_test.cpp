@@ -1,5 +1,5 @@
 // Characters and display codes both ways, through the glyphs the character generator
-// holds now; stand-ins for the characters no code shows.
+// holds now; the transliteration for the characters no code shows.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,17 +25,20 @@ TEST(CodeMap, FindsTheCodesOfTheRomFontAndStandInsForTheRest) {
         // clang-format off
         {U'A',      0x41,         0x41},
         {U' ',      0x20,         0x20},
-        {U'☺',      0x01,         0x01},
+        {U'☺',      0x01,         '?'},   // the PC's control glyphs are no text
+        {U'•',      0x07,         '*'},
+        {U'§',      0x15,         '?'},
         {U'é',      0x82,         0x82},
         {U'─',      0xC4,         0xC4},
         {U'\u00A0', 0xFF,         0xFF},  // code page 437 has its own non-breaking space
-        {U'ő',      std::nullopt, 'o'},
+        {U'ő',      std::nullopt, 0x94},  // ö, as the import stores it
+        {U'ø',      std::nullopt, 0x94},
         {U'Ł',      std::nullopt, 'L'},
         {U'š',      std::nullopt, 's'},
         {U'“',      std::nullopt, '"'},
         {U'’',      std::nullopt, '\''},
         {U'—',      std::nullopt, '-'},
-        {U'…',      std::nullopt, '.'},
+        {U'…',      std::nullopt, '?'},   // "..." does not fit a cell
         {U'\u202F', std::nullopt, ' '},
         {U'━',      std::nullopt, 0xC4},
         {U'╭',      std::nullopt, 0xDA},
@@ -77,7 +80,7 @@ TEST(CodeMap, FollowsGlyphsLoadedLaterPreferringTheLowerCodeAndSpaceAt20h) {
     EXPECT_EQ(codes.code_for(U' '), 0x20) << "a space is always 20h, never code 0 or another blank";
     EXPECT_EQ(codes.character_of('z'), U'?') << "a glyph of no known character";
     EXPECT_EQ(codes.code_for(U'z'), std::nullopt);
-    EXPECT_EQ(codes.video_code_for(U'►'), '?') << "its glyph is gone";
+    EXPECT_EQ(codes.video_code_for(U'A'), 0x41) << "text takes no code below 20h";
 }
 
 TEST(CodeMap, TheRussianFontGivesCyrillicLettersTheirCodes) {
