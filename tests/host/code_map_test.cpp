@@ -1,5 +1,6 @@
 // Characters and display codes both ways, through the glyphs the character generator
-// holds now; the transliteration for the characters no code shows.
+// holds now and, while croeng is active, the national letters; the transliteration
+// for the characters no code shows.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -81,6 +82,49 @@ TEST(CodeMap, FollowsGlyphsLoadedLaterPreferringTheLowerCodeAndSpaceAt20h) {
     EXPECT_EQ(codes.character_of('z'), U'?') << "a glyph of no known character";
     EXPECT_EQ(codes.code_for(U'z'), std::nullopt);
     EXPECT_EQ(codes.video_code_for(U'A'), 0x41) << "text takes no code below 20h";
+}
+
+TEST(CodeMap, WhileCroengIsActiveTheNationalCodesShowItsLetters) {
+    struct Case {
+        std::uint8_t code;
+        char32_t ascii;
+        char32_t letter;
+        std::uint8_t ascii_cell;  // what the shell's own ASCII character becomes
+    };
+    const Case cases[] = {
+        // clang-format off
+        {0x40, U'@',  U'Ž', '?'},
+        {0x5B, U'[',  U'Š', '('},
+        {0x5C, U'\\', U'Đ', '/'},
+        {0x5D, U']',  U'Ć', ')'},
+        {0x5E, U'^',  U'Č', '\''},
+        {0x60, U'`',  U'ž', '\''},
+        {0x7B, U'{',  U'š', '('},
+        {0x7C, U'|',  U'đ', '/'},
+        {0x7D, U'}',  U'ć', ')'},
+        {0x7E, U'~',  U'č', '-'},
+        // clang-format on
+    };
+    pc::CharacterGenerator characters;
+    bool croeng = false;
+    host::CodeMap codes(characters, [&croeng] { return croeng; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        croeng = false;
+        EXPECT_EQ(codes.character_of(c.code), c.ascii);
+        EXPECT_EQ(codes.video_code_for(c.ascii), c.code);
+        EXPECT_EQ(codes.code_for(c.letter), std::nullopt);
+        EXPECT_EQ(codes.character_of_key(c.code), c.ascii) << "typed back";
+
+        croeng = true;
+        EXPECT_EQ(codes.character_of(c.code), c.letter) << "drawn";
+        EXPECT_EQ(codes.code_for(c.letter), c.code) << "typed or read from the screen";
+        EXPECT_EQ(codes.video_code_for(c.letter), c.code);
+        EXPECT_EQ(codes.video_code_for(c.ascii), c.ascii_cell);
+        EXPECT_EQ(codes.character_of_key(c.code), c.letter) << "typed back, or typed with Alt";
+        const pc::KeyCode own_key = static_cast<pc::KeyCode>(0x2900 | c.code);
+        EXPECT_EQ(codes.character_of_key(own_key), c.ascii) << "the person's own key";
+    }
 }
 
 TEST(CodeMap, TheRussianFontGivesCyrillicLettersTheirCodes) {
