@@ -13,6 +13,7 @@ file(GLOB_RECURSE import_code CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tools/dravimol-dict/*.cpp ${PROJECT_SOURCE_DIR}/tools/dravimol-dict/*.h
   ${PROJECT_SOURCE_DIR}/src/dictionary/*.cpp ${PROJECT_SOURCE_DIR}/src/dictionary/*.h
   ${PROJECT_SOURCE_DIR}/src/config/*.cpp ${PROJECT_SOURCE_DIR}/src/config/*.h
+  ${PROJECT_SOURCE_DIR}/src/encoding/*.cpp ${PROJECT_SOURCE_DIR}/src/encoding/*.h
   ${PROJECT_SOURCE_DIR}/src/pc/*.cpp ${PROJECT_SOURCE_DIR}/src/pc/*.h)
 
 set(dictionary_outputs)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "encoding/charset.h"
+
 namespace dictionary {
 
 enum LanguageId : std::int16_t {
@@ -18,11 +20,7 @@ enum LanguageId : std::int16_t {
     LANG_OTHER = 6,  // a dictionary that a user created
 };
 
-enum class Charset {
-    cp437,     // code page 437
-    croatian,  // the Croatian 7-bit variant: letters on @ [ \ ] ^ ` { | } ~, code page 437 above 7Fh
-    cp866,     // the stored Cyrillic set in the files; code page 866 (the r set) on screen
-};
+using Charset = encoding::Charset;
 
 // The Russian character sets (cyrillic_set): 1 shows the stored set itself, 2 the r set.
 constexpr std::int16_t STORED_CHARACTER_SET = 1;

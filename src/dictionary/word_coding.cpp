@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "dictionary/dictionary_identity.h"
-#include "dictionary/r_set_map.h"
+#include "encoding/r_set_map.h"
 
 namespace dictionary {
 namespace {
@@ -61,12 +61,12 @@ void decode_word(const SubstTable& table, std::int16_t cyrillic_set, const std::
                  std::size_t text_size) {
     decode_stored(table, coded, text, text_size);
     if (cyrillic_set != R_CHARACTER_SET) return;
-    for (char* c = text; *c != 0; ++c) *c = static_cast<char>(stored_to_r_set(static_cast<std::uint8_t>(*c)));
+    for (char* c = text; *c != 0; ++c) *c = static_cast<char>(encoding::stored_to_r_set(static_cast<std::uint8_t>(*c)));
 }
 
 void screen_to_stored(std::int16_t cyrillic_set, char* text) {
     if (cyrillic_set != R_CHARACTER_SET) return;
-    for (char* c = text; *c != 0; ++c) *c = static_cast<char>(r_set_to_stored(static_cast<std::uint8_t>(*c)));
+    for (char* c = text; *c != 0; ++c) *c = static_cast<char>(encoding::r_set_to_stored(static_cast<std::uint8_t>(*c)));
 }
 
 }  // namespace dictionary

@@ -8,30 +8,17 @@
 #include <string>
 
 #include "disknote/notice_block.h"
+#include "encoding/utf8.h"
 #include "pc/code_page_437.h"
 
 namespace {
-
-// The code point starting at text[i]; i moves past it.
-char32_t next_code_point(const std::string& text, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text.at(k)); };
-    unsigned char lead = byte(i);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0) throw std::runtime_error("malformed UTF-8");
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + static_cast<std::size_t>(k)) & 0xC0) != 0x80) throw std::runtime_error("malformed UTF-8");
-        cp = (cp << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
 
 std::string to_notice_text(const std::string& utf8) {
     std::string out;
     std::size_t line = 1;
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = next_code_point(utf8, i);
+        char32_t cp = 0;
+        if (!encoding::next_code_point(utf8, i, cp)) throw std::runtime_error("malformed UTF-8");
         if (cp == U'\r') continue;
         if (cp == U'\n') {
             out += "\r\n";

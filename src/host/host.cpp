@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "dictionary/dictionary_identity.h"
 #include "host/screen_text.h"
 #include "pc/dos_console.h"
 #include "pc/bios_data.h"
@@ -37,6 +38,9 @@ constexpr const char* FALLBACK_SHELL = "/bin/sh";
 constexpr std::uint16_t SHIFT_KEYS_HELD =
     pc::shift_bits::RIGHT_SHIFT | pc::shift_bits::LEFT_SHIFT | pc::shift_bits::CTRL | pc::shift_bits::ALT;
 
+// Whether the Croatian dictionary is active: the national codes show its letters then.
+bool national_letters(Program& program) { return config::config_of(program).language_id == dictionary::LANG_CROENG; }
+
 // The sooner of two poll timeouts (-1: none).
 int sooner(int timeout, int ms) { return timeout < 0 || ms < timeout ? ms : timeout; }
 
@@ -48,7 +52,7 @@ Host::Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOpti
       out_fd_(out_fd),
       mode_(mode),
       options_(std::move(options)),
-      codes_(program.pc.characters),
+      codes_(program.pc.characters, [&program] { return national_letters(program); }),
       sync_(codes_) {
     pc::Pc& machine = program_.pc;
     machine.set_event_source(this);
@@ -195,7 +199,7 @@ void Host::pass_keys_to_child() {
     while (!ring.empty()) {
         pc::KeyCode key = ring.pop();
         auto code = static_cast<std::uint8_t>(key & 0xFF);
-        child_->send_key(key, code >= 0x20 && code != 0x7F ? codes_.character_of(code) : 0);
+        child_->send_key(key, code >= 0x20 && code != 0x7F ? codes_.character_of_key(key) : 0);
         last_key_to_child_ = std::chrono::steady_clock::now();
     }
 }

@@ -2,10 +2,10 @@
 // key for Alt, UTF-8 text.
 #include "host/terminal_input.h"
 
+#include "encoding/utf8.h"
 #include "host/control_sequence.h"
 #include "host/key_stroke.h"
 #include "host/kitty_keys.h"
-#include "host/utf8_input.h"
 #include "host/xterm_keys.h"
 
 namespace host {
@@ -42,7 +42,8 @@ KeyStroke ascii_key(unsigned char byte) {
 }
 
 std::optional<KeyStroke> text_key(std::string_view bytes, bool more_may_come) {
-    Utf8Read read = read_utf8(bytes);
+    using encoding::Utf8Read;
+    Utf8Read read = encoding::read_utf8(bytes);
     switch (read.status) {
         case Utf8Read::Status::character: return KeyStroke{TerminalKey::Kind::text, read.length, 0, {}, read.ch};
         case Utf8Read::Status::incomplete:

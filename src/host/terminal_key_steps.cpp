@@ -22,7 +22,8 @@ std::vector<pc::Step> key_steps_of(const TerminalKey& key, const CodeForCharacte
         case TerminalKey::Kind::press: return one_code(key.key_name, false);
         case TerminalKey::Kind::release: return one_code(key.key_name, true);
         case TerminalKey::Kind::text:
-            if (auto code = code_for(key.text)) return pc::character_steps(*code);
+            // Never the key of an ASCII character: a national letter shares its code.
+            if (auto code = code_for(key.text)) return pc::alt_typed_steps(*code);
             return {};
         case TerminalKey::Kind::dropped:
         case TerminalKey::Kind::keyboard_protocol: break;

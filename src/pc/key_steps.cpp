@@ -28,11 +28,11 @@ std::vector<Step> held_for_a_tick(const KeyPress& chord) {
     return steps;
 }
 
-std::vector<Step> alt_typed(std::uint8_t code) {
+}  // namespace
+
+std::vector<Step> alt_typed_steps(std::uint8_t code) {
     return {{Event::key(scan::ALT), std::nullopt}, {Event::key(break_code(scan::ALT)), KeyCode{code}}};
 }
-
-}  // namespace
 
 std::vector<Step> key_press_steps(const KeyPress& press) {
     if (is_modifier(press.scan)) return held_for_a_tick(press);
@@ -43,7 +43,7 @@ std::vector<Step> character_steps(std::uint8_t code) {
     if (code < 0x80) {
         if (auto press = key_for_char(static_cast<char>(code))) return as_steps(press_events(*press));
     }
-    return alt_typed(code);
+    return alt_typed_steps(code);
 }
 
 }  // namespace pc

@@ -31,5 +31,8 @@ std::vector<Step> key_press_steps(const KeyPress& press);
 // The character of a display code: its key on a US keyboard for printable ASCII,
 // else Alt with the code stored as the keystroke.
 std::vector<Step> character_steps(std::uint8_t code);
+// A code typed with Alt, whatever key its ASCII character has: its keystroke carries
+// no scan code, so it stands for the character the display shows for the code.
+std::vector<Step> alt_typed_steps(std::uint8_t code);
 
 }  // namespace pc

@@ -24,7 +24,10 @@ struct Position {
     std::int16_t col;
 
     std::uint8_t cell() const { return char_at(machine_of(p), row, col); }
-    bool on_letter() const { return is_word_letter(cell(), config::config_of(p).cyrillic_set); }
+    bool on_letter() const {
+        const config::Config& config = config::config_of(p);
+        return is_word_letter(cell(), config.cyrillic_set, config.language_id);
+    }
     void move_left() {
         --col;
         ++popup_of(p).pump.erase_left;
@@ -73,7 +76,7 @@ bool capture_word(Program& p, WordBuffer& word, std::int16_t& start_col, PunctBu
         at.move_left();
         back = 1;
     }
-    if (is_ascii_punct(at.cell())) {
+    if (!at.on_letter() && is_ascii_punct(at.cell())) {
         punct[0] = static_cast<char>(at.cell());
         punct[1] = '\0';
         at.move_left();

@@ -46,7 +46,8 @@ void walk_step(Program& p) {
     Pump& pump = popup_of(p).pump;
     screen::get_cursor(p, pump.walk_row, pump.walk_col, 0);
     pump.walk_tick = 0;
-    if (is_word_letter(char_at(machine_of(p), pump.walk_row, pump.walk_col), config::config_of(p).cyrillic_set)) {
+    const config::Config& config = config::config_of(p);
+    if (is_word_letter(char_at(machine_of(p), pump.walk_row, pump.walk_col), config.cyrillic_set, config.language_id)) {
         pump.walk_pending = 0;
         pump.walk_steps = 0;
         return;

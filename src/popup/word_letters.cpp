@@ -1,6 +1,9 @@
 // The character classes of words on the text screen.
 #include "popup/word_letters.h"
 
+#include "dictionary/dictionary_identity.h"
+#include "encoding/national_letters.h"
+
 namespace popup {
 
 // Letters of code page 866 beyond ASCII, and the two marks that count as letters
@@ -43,6 +46,11 @@ bool is_upper_case_letter(std::uint8_t c) { return c >= 'A' && c <= 'Z'; }
 bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set) {
     const std::uint8_t* extra = cyrillic_set == CYRILLIC_SET_866 ? EXTRA_LETTERS_A : EXTRA_LETTERS_B;
     return is_ascii_letter(c) || is_in_set(c, extra);
+}
+
+bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, std::int16_t language_id) {
+    if (language_id == dictionary::LANG_CROENG && encoding::national_letter(c)) return true;
+    return is_word_letter(c, cyrillic_set);
 }
 
 }  // namespace popup

@@ -27,5 +27,8 @@ bool is_ascii_punct(std::uint8_t c);
 bool is_upper_case_letter(std::uint8_t c);
 // An ASCII letter or one of the extra letters of the Cyrillic set in force.
 bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set);
+// The same, and while the Croatian dictionary is the active one (language_id 5) the
+// ten national codes too, which show its letters č ć š ž đ Č Ć Š Ž Đ.
+bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, std::int16_t language_id);
 
 }  // namespace popup

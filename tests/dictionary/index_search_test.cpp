@@ -4,7 +4,7 @@
 
 #include "dictionary/fixture.h"
 #include "dictionary/index_search.h"
-#include "dictionary/r_set_map.h"
+#include "encoding/r_set_map.h"
 #include "program/program.h"
 
 using dictionary_test::Dict;
@@ -110,7 +110,7 @@ TEST(IndexSearch, RussianWordsAreComparedInTheStoredSetUnderBothCharacterSets) {
         for (const Case& c : cases) {
             std::string screen = c.word;
             if (set == 2)
-                for (char& b : screen) b = static_cast<char>(d::stored_to_r_set(static_cast<std::uint8_t>(b)));
+                for (char& b : screen) b = static_cast<char>(encoding::stored_to_r_set(static_cast<std::uint8_t>(b)));
             SCOPED_TRACE(testing::Message() << "set " << set << " word " << testing::PrintToString(screen));
             EXPECT_EQ(find(dict.p, 6, screen.c_str()), c.expected);
         }

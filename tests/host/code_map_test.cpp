@@ -1,5 +1,6 @@
 // Characters and display codes both ways, through the glyphs the character generator
-// holds now; stand-ins for the characters no code shows.
+// holds now and, while croeng is active, the national letters; the transliteration
+// for the characters no code shows.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,17 +26,20 @@ TEST(CodeMap, FindsTheCodesOfTheRomFontAndStandInsForTheRest) {
         // clang-format off
         {U'A',      0x41,         0x41},
         {U' ',      0x20,         0x20},
-        {U'☺',      0x01,         0x01},
+        {U'☺',      0x01,         '?'},   // the PC's control glyphs are no text
+        {U'•',      0x07,         '*'},
+        {U'§',      0x15,         '?'},
         {U'é',      0x82,         0x82},
         {U'─',      0xC4,         0xC4},
         {U'\u00A0', 0xFF,         0xFF},  // code page 437 has its own non-breaking space
-        {U'ő',      std::nullopt, 'o'},
+        {U'ő',      std::nullopt, 0x94},  // ö, as the import stores it
+        {U'ø',      std::nullopt, 0x94},
         {U'Ł',      std::nullopt, 'L'},
         {U'š',      std::nullopt, 's'},
         {U'“',      std::nullopt, '"'},
         {U'’',      std::nullopt, '\''},
         {U'—',      std::nullopt, '-'},
-        {U'…',      std::nullopt, '.'},
+        {U'…',      std::nullopt, '?'},   // "..." does not fit a cell
         {U'\u202F', std::nullopt, ' '},
         {U'━',      std::nullopt, 0xC4},
         {U'╭',      std::nullopt, 0xDA},
@@ -77,7 +81,50 @@ TEST(CodeMap, FollowsGlyphsLoadedLaterPreferringTheLowerCodeAndSpaceAt20h) {
     EXPECT_EQ(codes.code_for(U' '), 0x20) << "a space is always 20h, never code 0 or another blank";
     EXPECT_EQ(codes.character_of('z'), U'?') << "a glyph of no known character";
     EXPECT_EQ(codes.code_for(U'z'), std::nullopt);
-    EXPECT_EQ(codes.video_code_for(U'►'), '?') << "its glyph is gone";
+    EXPECT_EQ(codes.video_code_for(U'A'), 0x41) << "text takes no code below 20h";
+}
+
+TEST(CodeMap, WhileCroengIsActiveTheNationalCodesShowItsLetters) {
+    struct Case {
+        std::uint8_t code;
+        char32_t ascii;
+        char32_t letter;
+        std::uint8_t ascii_cell;  // what the shell's own ASCII character becomes
+    };
+    const Case cases[] = {
+        // clang-format off
+        {0x40, U'@',  U'Ž', '?'},
+        {0x5B, U'[',  U'Š', '('},
+        {0x5C, U'\\', U'Đ', '/'},
+        {0x5D, U']',  U'Ć', ')'},
+        {0x5E, U'^',  U'Č', '\''},
+        {0x60, U'`',  U'ž', '\''},
+        {0x7B, U'{',  U'š', '('},
+        {0x7C, U'|',  U'đ', '/'},
+        {0x7D, U'}',  U'ć', ')'},
+        {0x7E, U'~',  U'č', '-'},
+        // clang-format on
+    };
+    pc::CharacterGenerator characters;
+    bool croeng = false;
+    host::CodeMap codes(characters, [&croeng] { return croeng; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        croeng = false;
+        EXPECT_EQ(codes.character_of(c.code), c.ascii);
+        EXPECT_EQ(codes.video_code_for(c.ascii), c.code);
+        EXPECT_EQ(codes.code_for(c.letter), std::nullopt);
+        EXPECT_EQ(codes.character_of_key(c.code), c.ascii) << "typed back";
+
+        croeng = true;
+        EXPECT_EQ(codes.character_of(c.code), c.letter) << "drawn";
+        EXPECT_EQ(codes.code_for(c.letter), c.code) << "typed or read from the screen";
+        EXPECT_EQ(codes.video_code_for(c.letter), c.code);
+        EXPECT_EQ(codes.video_code_for(c.ascii), c.ascii_cell);
+        EXPECT_EQ(codes.character_of_key(c.code), c.letter) << "typed back, or typed with Alt";
+        const pc::KeyCode own_key = static_cast<pc::KeyCode>(0x2900 | c.code);
+        EXPECT_EQ(codes.character_of_key(own_key), c.ascii) << "the person's own key";
+    }
 }
 
 TEST(CodeMap, TheRussianFontGivesCyrillicLettersTheirCodes) {

@@ -56,7 +56,7 @@ TEST(ScreenSync, WritesCodesForTheProgramAndDrawsTheChildsOwnCharacters) {
         {{U'é', 0x07}, {0x82, 0x07}},
         {{U'😀', 0x0E}, {'?', 0x0E}},
         {{U'中', 0x07}, {'?', 0x07}},
-        {{U'ő', 0x70}, {'o', 0x70}},
+        {{U'ő', 0x70}, {0x94, 0x70}},  // ö, as the import stores it
         {{U'ж', 0x07}, {'?', 0x07}},
         // clang-format on
     };

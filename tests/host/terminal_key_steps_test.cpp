@@ -28,8 +28,11 @@ using pc::Step;
 
 constexpr std::uint8_t E_ACUTE = 0x82;  // é in code page 437
 
+constexpr std::uint8_t C_CARON = 0x7E;  // č while croeng is active: the national code of ~
+
 std::optional<std::uint8_t> code_page_437_e_acute(char32_t ch) {
     if (ch == U'é') return E_ACUTE;
+    if (ch == U'č') return C_CARON;
     return std::nullopt;
 }
 
@@ -64,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyStepsOf, testing::Values(
     StepsCase{"\033[97:65;2;65u",   {key(0x1E)}},
     StepsCase{"\033[97;2:3u",       {key(0x9E)}},
     StepsCase{"\303\251",           {key(0x38), Step{pc::Event::key(0xB8), pc::KeyCode{0x0082}}}},  // é: Alt + code
+    StepsCase{"\304\215",           {key(0x38), Step{pc::Event::key(0xB8), pc::KeyCode{0x007E}}}},  // č: never the ~ key
+    StepsCase{"~",                  {key(0x2A), key(0x29), key(0xA9), key(0xAA)}},  // the ~ key itself
     StepsCase{"\342\202\254",       {}},                                             // €: no code shows it
     StepsCase{"\033[200~",          {}}
 ));
@@ -103,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Typing, BiosStores, testing::Values(
     TypedCase{"\033[3~\033[C\033[1;5C\033[Z",                         {0x5300, 0x4D00, 0x7400, 0x0F00}},
     TypedCase{"\033[20;5~\033[1;2P\033x\0"sv,                         {0x6600, 0x5400, 0x2D00, 0x0300}},
     TypedCase{"\303\251",                                             {0x0082}},
+    TypedCase{"\304\215~",                                            {0x007E, 0x297E}},  // č, then the ~ key
     // kitty: Shift goes down, 'A' and '!' come as keys under it, Shift comes up.
     TypedCase{"\033[57441;2u\033[97:65;2;65u\033[97;2:3u\033[49:33;2;33u\033[57441;2:3u\033[97u",
                                                                       {0x1E41, 0x0221, 0x1E61}},

@@ -1,21 +1,22 @@
 # Checks the layer order of src/: every file includes only its own folder, the layers
 # below it, the program's state headers (NAME_state.h) and program/machine.h.
-#   pc -> screen, dictionary, config -> popup, keyboard -> resident -> host
+#   pc -> encoding -> screen, dictionary, config -> popup, keyboard -> resident -> host
 # config also uses the screen (messages in the window) and the dictionary identities.
 # Only resident/ and host/, which own the program object, include program/program.h.
 #   cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 set(below_pc "")
-set(below_screen pc)
-set(below_dictionary pc)
-set(below_config pc screen dictionary)
-set(below_popup pc screen dictionary config)
-set(below_keyboard pc screen dictionary config)
-set(below_resident pc screen dictionary config popup keyboard program)
-set(below_host pc screen dictionary config popup keyboard resident program)
-set(below_program pc screen dictionary config popup keyboard)
+set(below_encoding pc)
+set(below_screen pc encoding)
+set(below_dictionary pc encoding)
+set(below_config pc encoding screen dictionary)
+set(below_popup pc encoding screen dictionary config)
+set(below_keyboard pc encoding screen dictionary config)
+set(below_resident pc encoding screen dictionary config popup keyboard program)
+set(below_host pc encoding screen dictionary config popup keyboard resident program)
+set(below_program pc encoding screen dictionary config popup keyboard)
 
 set(faults "")
-foreach(layer pc screen dictionary config popup keyboard resident host program)
+foreach(layer pc encoding screen dictionary config popup keyboard resident host program)
   file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^#include \"[a-z_]+/[^\"]+\"")

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "dictionary/dictionary_identity.h"
 #include "pc/bios_calls.h"
 #include "popup/capture.h"
 #include "screen/text_screen.h"
@@ -14,8 +15,9 @@
 
 namespace {
 
-// How the program is set up: the working mode and the Russian character set.
-enum class Setting { plain, automatic, cp866, cyrillic_own };
+// How the program is set up: the working mode, the Russian character set, the
+// Croatian dictionary (whose national codes are letters).
+enum class Setting { plain, automatic, cp866, cyrillic_own, croatian };
 
 struct CaptureCase {
     const char* name;
@@ -88,6 +90,13 @@ const CaptureCase CASES[] = {
                                       true,  "cd",              3,    1,   1,    "",   0},
     {"Code8EIsALetterElsewhere",      5, "ab\x8E" "cd",      4,     "",       plain,
                                       true,  "ab\x8E" "cd",     0,    4,   1,    "",   0},
+    // kuća and kuć in the Croatian national code.
+    {"NationalCodesAreLettersUnderCroeng", 5, "ku}a {uma",   4,     "",       croatian,
+                                      true,  "ku}a",            0,    4,   0,    "",   0},
+    {"NationalCodesEndAWordElsewhere", 5, "ku}a {uma",       4,     "",       plain,
+                                      true,  "a",               3,    1,   0,    "",   0},
+    {"ANationalCodeLastIsNoPunctuation", 5, "ku} x",         3,     "",       croatian,
+                                      true,  "ku}",             0,    3,   0,    "",   0},
 };
 // clang-format on
 
@@ -110,6 +119,7 @@ TEST_P(Capture, FindsTheWordAndTheCountsThatEraseIt) {
     screen::set_colours(rig.program);
     rig.program.config.auto_mode = c.setting == automatic;
     rig.program.config.cyrillic_set = c.setting == cp866 ? 2 : c.setting == cyrillic_own ? 1 : 0;
+    rig.program.config.language_id = c.setting == croatian ? dictionary::LANG_CROENG : dictionary::LANG_DANENG;
     write_row(c.row, c.text);
     write_row(c.row + 1, c.next_text);
     pc::bios::set_cursor(rig.pc, c.row, c.cursor_col, 0);

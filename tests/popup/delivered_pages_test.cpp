@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "dictionary/r_set_map.h"
+#include "encoding/r_set_map.h"
 #include "popup/help_page.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST(DeliveredPages, RussianNotesAreTheSameTextInBothCyrillicSets) {
     std::string set2 = delivered("ruseng.rgr");
     ASSERT_EQ(set1.size(), set2.size());
     std::string mapped;
-    for (char c : set2) mapped += static_cast<char>(dictionary::r_set_to_stored(static_cast<std::uint8_t>(c)));
+    for (char c : set2) mapped += static_cast<char>(encoding::r_set_to_stored(static_cast<std::uint8_t>(c)));
     EXPECT_EQ(set1, mapped);
     EXPECT_NE(set1, set2);
 }

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "dictionary/r_set_map.h"
+#include "encoding/r_set_map.h"
 #include "layout.h"
 #include "popup/help_page.h"
 
@@ -127,7 +127,7 @@ TEST(PageBuilder, ConvertsToTheDisplaysCharacterSet) {
     std::string set1 = build_pages("@page a\nАа Яя Ёё, {SEE->a}", PageCharset::cyrillic_stored);
     ASSERT_EQ(set1.size(), set2.size());
     for (std::size_t i = 0; i < set2.size(); ++i)
-        EXPECT_EQ(static_cast<std::uint8_t>(set1[i]), dictionary::r_set_to_stored(static_cast<std::uint8_t>(set2[i]))) << i;
+        EXPECT_EQ(static_cast<std::uint8_t>(set1[i]), encoding::r_set_to_stored(static_cast<std::uint8_t>(set2[i]))) << i;
     EXPECT_NE(set1, set2);
 }
 

@@ -9,8 +9,8 @@
 
 #include "config/config_state.h"
 #include "dictionary/index_search.h"
-#include "dictionary/r_set_map.h"
 #include "dictionary/store_lock.h"
+#include "encoding/r_set_map.h"
 #include "setup_rig.h"
 
 namespace {
@@ -104,7 +104,7 @@ std::vector<std::string> look_up(SetupRig& s, const std::vector<std::string>& wo
 }
 
 std::string in_r_set(std::string word) {
-    for (char& c : word) c = static_cast<char>(dictionary::stored_to_r_set(static_cast<std::uint8_t>(c)));
+    for (char& c : word) c = static_cast<char>(encoding::stored_to_r_set(static_cast<std::uint8_t>(c)));
     return word;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string_view>
 
 #include "popup/word_letters.h"
 
@@ -29,6 +30,19 @@ TEST(WordLetters, EveryCodeFollowsTheCharacterSetInForce) {
                 << std::hex << c;
         EXPECT_EQ(popup::is_ascii_punct(code), c < 0x80 && std::ispunct(c) != 0) << std::hex << c;
         EXPECT_EQ(popup::is_upper_case_letter(code), in(c, 'A', 'Z')) << std::hex << c;
+    }
+}
+
+TEST(WordLetters, UnderCroengTheTenNationalCodesAreLettersToo) {
+    const std::string_view national = "@[\\]^`{|}~";
+    for (int c = 0; c < 256; ++c) {
+        const auto code = static_cast<std::uint8_t>(c);
+        const bool is_national = c < 0x80 && national.find(static_cast<char>(c)) != std::string_view::npos;
+        EXPECT_EQ(popup::is_word_letter(code, 0, 5), ascii_letter(c) || other_extra(c) || is_national) << std::hex << c;
+        for (int language : {0, 4, 6})
+            EXPECT_EQ(popup::is_word_letter(code, 0, static_cast<std::int16_t>(language)),
+                      popup::is_word_letter(code, 0))
+                << std::hex << c;
     }
 }
 

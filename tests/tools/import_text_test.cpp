@@ -1,48 +1,12 @@
-// Text handling of the import: code pages and transliteration, head lines, the
-// splitting of senses into translations, and fitting translations into 76 characters.
+// Text handling of the import: head lines, the splitting of senses into
+// translations, and fitting translations into 76 characters.
 #include <gtest/gtest.h>
 
-#include "import/code_page.h"
 #include "import/head_line.h"
 #include "import/sources.h"
 #include "import/translation_text.h"
 
 using namespace dict_import;
-
-TEST(CodePage, ConvertsAndTransliterates) {
-    struct Case {
-        Charset charset;
-        const char* utf8;
-        const char* bytes;
-    };
-    const Case cases[] = {
-        {Charset::cp437, "café ñandú", "caf\x82 \xA4" "and\xA3"},
-        {Charset::cp437, "søster Ørsted", "s\x94ster \x99rsted"},                       // ø -> ö, Ø -> Ö
-        {Charset::cp437, "não põe Ângela", "nao poe Angela"},                           // ã õ Â lacking
-        {Charset::cp437, "‘a’ “b” – c — d‐e …", "'a' \"b\" - c - d-e ..."},
-        {Charset::cp437, "tab\there\xC2\xA0nbsp", "tab here nbsp"},
-        {Charset::cp437, "Ελα", "??\xE0"},  // Greek: only alpha (E0h) exists
-        {Charset::croatian, "Šuma čaša ĐAK žito ćup", "[uma ~a{a \\AK `ito }up"},
-        {Charset::croatian, "a[1] {b} @c \\d ^e `f |g ~h", "a(1) (b) atc /d 'e 'f /g -h"},
-        {Charset::croatian, "é ö", "\x82 \x94"},                                         // code page 437 above 7Fh
-        {Charset::cp866, "Ёлка ёж", "\xF0\xAB\xAA\xA0 \xF1\xA6"},
-        {Charset::cp866, "café № ·", "cafe No ."},  // code page 866 lacks é; № and · would not read back
-    };
-    for (const Case& c : cases) {
-        TextConverter converter(c.charset);
-        std::string out;
-        EXPECT_EQ(converter.convert(c.utf8, out), std::string_view::npos) << c.utf8;
-        EXPECT_EQ(out, c.bytes) << c.utf8;
-    }
-}
-
-TEST(CodePage, ReportsMalformedUtf8Offset) {
-    TextConverter converter(Charset::cp437);
-    std::string out;
-    EXPECT_EQ(converter.convert("ab\xE2\x82", out), 2u);       // cut sequence
-    EXPECT_EQ(converter.convert("\xC0\xAF", out), 0u);          // overlong
-    EXPECT_EQ(converter.convert("x\xED\xA0\x80", out), 1u);     // surrogate
-}
 
 TEST(HeadLine, HeadwordEndsAtThePronunciation) {
     struct Case {

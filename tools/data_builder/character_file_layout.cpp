@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <span>
 
-#include "dictionary/r_set_map.h"
+#include "encoding/r_set_map.h"
 #include "layout.h"
 #include "pc/video_fonts.h"
 #include "psf_font.h"
@@ -17,8 +17,8 @@ constexpr std::string_view LINE_END = "\r\n";
 // that code. The few stored codes no r-set byte becomes keep their ROM glyph, so no
 // letter shows at two codes.
 std::span<const std::uint8_t> stored_set_glyph(const fonts::PsfFont& cp866, std::uint8_t code) {
-    std::uint8_t r_set = dictionary::stored_to_r_set(code);
-    if (dictionary::r_set_to_stored(r_set) != code) return pc::rom_glyph(screen::GLYPH_FILE_ROWS, code);
+    std::uint8_t r_set = encoding::stored_to_r_set(code);
+    if (encoding::r_set_to_stored(r_set) != code) return pc::rom_glyph(screen::GLYPH_FILE_ROWS, code);
     return cp866.glyph(r_set);
 }
 

@@ -5,21 +5,21 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "dictionary/r_set_map.h"
-#include "import/code_page.h"
-#include "import/utf8.h"
+#include "encoding/letter_table.h"
+#include "encoding/r_set_map.h"
+#include "encoding/utf8.h"
 
 namespace data_builder {
 namespace {
 
-dict_import::Charset import_charset(PageCharset charset) {
+encoding::Charset letters_of(PageCharset charset) {
     switch (charset) {
-        case PageCharset::croatian: return dict_import::Charset::croatian;
+        case PageCharset::croatian: return encoding::Charset::croatian;
         case PageCharset::cp866:
-        case PageCharset::cyrillic_stored: return dict_import::Charset::cp866;
+        case PageCharset::cyrillic_stored: return encoding::Charset::cp866;
         case PageCharset::cp437: break;
     }
-    return dict_import::Charset::cp437;
+    return encoding::Charset::cp437;
 }
 
 std::string missing(std::string_view utf8, char32_t code_point) {
@@ -31,7 +31,7 @@ std::string missing(std::string_view utf8, char32_t code_point) {
 }  // namespace
 
 PageEncoder::PageEncoder(PageCharset charset)
-    : charset_(charset), converter_(std::make_unique<dict_import::TextConverter>(import_charset(charset))) {}
+    : charset_(charset), letters_(std::make_unique<encoding::LetterTable>(letters_of(charset))) {}
 
 PageEncoder::~PageEncoder() = default;
 
@@ -41,15 +41,10 @@ std::string PageEncoder::encode(std::string_view utf8) const {
     while (pos < utf8.size()) {
         std::size_t start = pos;
         char32_t code_point = 0;
-        if (!dict_import::next_code_point(utf8, pos, code_point)) throw std::runtime_error("malformed UTF-8");
-        std::string_view one = utf8.substr(start, pos - start);
-        std::string byte;
-        converter_->convert(one, byte);
-        if (byte.size() != 1 || converter_->to_unicode(static_cast<std::uint8_t>(byte[0])) != code_point)
-            throw std::runtime_error(missing(one, code_point));
-        auto b = static_cast<std::uint8_t>(byte[0]);
-        if (charset_ == PageCharset::cyrillic_stored) b = dictionary::r_set_to_stored(b);
-        out += static_cast<char>(b);
+        if (!encoding::next_code_point(utf8, pos, code_point)) throw std::runtime_error("malformed UTF-8");
+        auto code = letters_->code_of(code_point);
+        if (!code) throw std::runtime_error(missing(utf8.substr(start, pos - start), code_point));
+        out += static_cast<char>(charset_ == PageCharset::cyrillic_stored ? encoding::r_set_to_stored(*code) : *code);
     }
     return out;
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace dict_import {
-class TextConverter;
+namespace encoding {
+class LetterTable;
 }
 
 namespace data_builder {
@@ -32,7 +32,7 @@ public:
 
 private:
     PageCharset charset_;
-    std::unique_ptr<dict_import::TextConverter> converter_;
+    std::unique_ptr<encoding::LetterTable> letters_;
 };
 
 }  // namespace data_builder

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "encoding/utf8.h"
 #include "pc/code_page_437.h"
 
 namespace data_builder {
@@ -22,18 +23,9 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 
 std::string to_code_page_437(std::string_view utf8) {
     std::string out;
+    char32_t code = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size())
-            throw std::runtime_error("malformed UTF-8");
-        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) throw std::runtime_error("malformed UTF-8");
-            code = (code << 6) | (next & 0x3F);
-        }
-        i += static_cast<std::size_t>(extra) + 1;
+        if (!encoding::next_code_point(utf8, i, code)) throw std::runtime_error("malformed UTF-8");
         if (code < 0x80) {
             out += static_cast<char>(code);
             continue;

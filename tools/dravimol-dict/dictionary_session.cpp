@@ -58,8 +58,8 @@ bool DictionarySession::open(Access access) {
         return false;
     }
     program_ = std::make_unique<Program>(*machine_);
-    dict_import::Charset charset = dictionary::identity_of(name_).charset;
-    converter_ = std::make_unique<dict_import::TextConverter>(charset);
+    encoding::Charset charset = dictionary::identity_of(name_).charset;
+    converter_ = std::make_unique<encoding::LetterTable>(charset);
     config::Config& config = program_->config;
     config.cyrillic_set = dictionary::code_page_cyrillic_set(charset);
     config::set_data_paths(config.files, base);
@@ -106,12 +106,12 @@ int DictionarySession::busy() {
 
 std::string DictionarySession::to_utf8(std::string_view bytes) const {
     std::string out;
-    for (char c : bytes) pc::append_utf8(out, converter_->to_unicode(static_cast<std::uint8_t>(c)));
+    for (char c : bytes) pc::append_utf8(out, converter_->character_of(static_cast<std::uint8_t>(c)));
     return out;
 }
 
 bool DictionarySession::from_utf8(std::string_view utf8, std::string& out) {
-    return converter_->convert(utf8, out) == std::string::npos;
+    return converter_->convert(utf8, out, encoding::Spelling::cells) == std::string::npos;
 }
 
 }  // namespace dravimol_dict

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "commands.h"
-#include "import/code_page.h"
+#include "encoding/letter_table.h"
 #include "pc/pc.h"
 #include "program/program.h"
 
@@ -37,7 +37,8 @@ public:
     int busy();
     // A text of the dictionary's code page (the screen's set) as UTF-8.
     std::string to_utf8(std::string_view bytes) const;
-    // UTF-8 text in the dictionary's code page; false when it is not valid UTF-8.
+    // A word in UTF-8 in the dictionary's code page, spelt as headwords are (one code a
+    // character, as a screen holds it); false when it is not valid UTF-8.
     bool from_utf8(std::string_view utf8, std::string& out);
 
 private:
@@ -49,7 +50,7 @@ private:
     std::filesystem::path folder_;     // host folder of the dictionary files
     std::unique_ptr<pc::Pc> machine_;
     std::unique_ptr<Program> program_;
-    std::unique_ptr<dict_import::TextConverter> converter_;
+    std::unique_ptr<encoding::LetterTable> converter_;
     bool opened_ = false;
 };
 

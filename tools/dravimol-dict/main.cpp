@@ -29,7 +29,8 @@ constexpr Command COMMANDS[] = {
      "                   with \"...\"\n"
      "    Text is converted to code page 437 (croeng: the Croatian 7-bit variant;\n"
      "    ruseng: code page 866, stored in the program's Cyrillic set); characters\n"
-     "    the code page lacks are transliterated. Translations longer than 76\n"
+     "    the code page lacks are transliterated (in headwords one for one, as a\n"
+     "    screen shows them). Translations longer than 76\n"
      "    characters lose their bracketed notes or are cut at spaces; headwords\n"
      "    longer than 76 characters are skipped.",
      run_import},

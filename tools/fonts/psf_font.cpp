@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "import/utf8.h"
+#include "encoding/utf8.h"
 
 namespace fonts {
 namespace {
@@ -91,7 +91,7 @@ void read_psf2_table(PsfFont& font, std::span<const std::uint8_t> bytes, std::si
                 continue;
             }
             char32_t character = 0;
-            if (!dict_import::next_code_point(text, at, character))
+            if (!encoding::next_code_point(text, at, character))
                 throw FontError("malformed UTF-8 in the Unicode table");
             if (!in_sequences) font.characters[glyph].push_back(character);
         }

@@ -1,7 +1,7 @@
 // Collecting converted entries into one arena.
 #include "import/entry_collector.h"
 
-#include "dictionary/r_set_map.h"
+#include "encoding/r_set_map.h"
 #include "import/import_error.h"
 #include "import/translation_text.h"
 
@@ -29,15 +29,19 @@ Span EntryCollector::store(std::string_view bytes) {
     return span;
 }
 
-std::size_t EntryCollector::convert(std::string_view utf8) {
+std::size_t EntryCollector::convert(std::string_view utf8, bool headword) {
     scratch_.clear();
-    return converter_.convert(utf8, scratch_);
+    // A headword is spelt as a screen shows it, so that the word on the screen finds it.
+    std::size_t bad =
+        converter_.convert(utf8, scratch_, headword ? encoding::Spelling::cells : encoding::Spelling::text);
+    if (watch_ && bad == std::string_view::npos) watch_(utf8, scratch_, headword);
+    return bad;
 }
 
 std::size_t EntryCollector::begin_entry(std::string_view headword) {
     ++counts_.entries;
     in_entry_ = false;
-    if (std::size_t bad = convert(headword); bad != std::string_view::npos) return bad;
+    if (std::size_t bad = convert(headword, true); bad != std::string_view::npos) return bad;
     std::string_view text = trim(scratch_);
     if (text.empty()) {
         ++counts_.skipped_empty;
@@ -54,7 +58,7 @@ std::size_t EntryCollector::begin_entry(std::string_view headword) {
 
 std::size_t EntryCollector::add_translation(std::string_view translation) {
     if (!in_entry_) return std::string_view::npos;
-    if (std::size_t bad = convert(translation); bad != std::string_view::npos) return bad;
+    if (std::size_t bad = convert(translation, false); bad != std::string_view::npos) return bad;
     std::string_view text = trim(scratch_);
     if (text.empty() && !keep_empty_) return std::string_view::npos;
     CollectedWord& word = words_.back();
@@ -98,7 +102,7 @@ void EntryCollector::reverse() {
 
 void EntryCollector::to_stored_set() {
     if (charset_ != Charset::cp866) return;
-    for (char& c : arena_) c = static_cast<char>(dictionary::r_set_to_stored(static_cast<std::uint8_t>(c)));
+    for (char& c : arena_) c = static_cast<char>(encoding::r_set_to_stored(static_cast<std::uint8_t>(c)));
 }
 
 }  // namespace dict_import

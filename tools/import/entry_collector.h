@@ -4,16 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "import/code_page.h"
+#include "encoding/letter_table.h"
 
 namespace dict_import {
 
-constexpr std::size_t TEXT_MAX = 76;          // longest headword or translation
-constexpr std::size_t LIST_MAX = 50;          // translations the picker can reach
+// A dictionary's character set, from the table of dictionary identities.
+using Charset = encoding::Charset;
+
+constexpr std::size_t TEXT_MAX = 76;  // longest headword or translation
+constexpr std::size_t LIST_MAX = 50;  // translations the picker can reach
 
 // A zero-terminated text in the arena.
 struct Span {
@@ -28,13 +32,18 @@ struct CollectedWord {
 };
 
 struct ImportCounts {
-    std::size_t entries = 0;           // entries read from the source
-    std::size_t skipped_long = 0;      // headwords longer than 76 characters
-    std::size_t skipped_empty = 0;     // no headword, or (sources that require one) no translation
-    std::size_t skipped_defective = 0; // dropped for a known defect of the source
-    std::size_t split_pieces = 0;      // translations cut into pieces at spaces
-    std::size_t dropped_words = 0;     // translation words longer than 76 characters
+    std::size_t entries = 0;            // entries read from the source
+    std::size_t skipped_long = 0;       // headwords longer than 76 characters
+    std::size_t skipped_empty = 0;      // no headword, or (sources that require one) no translation
+    std::size_t skipped_defective = 0;  // dropped for a known defect of the source
+    std::size_t split_pieces = 0;       // translations cut into pieces at spaces
+    std::size_t dropped_words = 0;      // translation words longer than 76 characters
 };
+
+// Hears each headword and translation as it is converted: its source text, the text
+// in the dictionary's set (before trimming and fitting), and whether it is a
+// headword. The check of the import against the screen listens with it.
+using ConversionWatch = std::function<void(std::string_view utf8, std::string_view converted, bool headword)>;
 
 class EntryCollector {
 public:
@@ -60,15 +69,16 @@ public:
     const std::vector<Span>& translations() const { return translations_; }
     ImportCounts& counts() { return counts_; }
     const ImportCounts& counts() const { return counts_; }
-    TextConverter& converter() { return converter_; }
+    encoding::LetterTable& converter() { return converter_; }
     Charset charset() const { return charset_; }
+    void watch(ConversionWatch watch) { watch_ = std::move(watch); }
 
 private:
     Span store(std::string_view bytes);
-    std::size_t convert(std::string_view utf8);
+    std::size_t convert(std::string_view utf8, bool headword);
 
     Charset charset_;
-    TextConverter converter_;
+    encoding::LetterTable converter_;
     bool keep_empty_;
     bool in_entry_ = false;
     std::string scratch_;
@@ -76,6 +86,7 @@ private:
     std::vector<CollectedWord> words_;
     std::vector<Span> translations_;
     ImportCounts counts_;
+    ConversionWatch watch_;
 };
 
 }  // namespace dict_import

@@ -2,6 +2,7 @@
 #include "import/import_dictionary.h"
 
 #include "config/dictionary_name.h"
+#include "dictionary/dictionary_identity.h"
 #include "import/dictionary_image.h"
 #include "import/import_error.h"
 #include "import/output_files.h"

@@ -1,7 +1,7 @@
 // Checking table rules and reading the template's readable source.
 #include "import/table_rules.h"
 
-#include "import/code_page.h"
+#include "encoding/letter_table.h"
 #include "import/import_error.h"
 #include "import/number_text.h"
 #include "import/source_files.h"
@@ -27,7 +27,7 @@ std::string table_rule_problem(const TableEntries& table) {
 
 TableEntries read_table_source(const std::string& path) {
     std::string data = read_whole_file(path);
-    TextConverter converter(Charset::cp437);
+    encoding::LetterTable converter(encoding::Charset::cp437);
     TableEntries table;
     int next = 1;
     std::size_t line_number = 0, start = 0;

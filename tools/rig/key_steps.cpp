@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "import/utf8.h"
+#include "encoding/utf8.h"
 #include "pc/code_page_437.h"
 #include "pc/key_names.h"
 
@@ -18,7 +18,7 @@ std::optional<std::string> code_page_437(std::string_view text) {
     std::string codes;
     for (std::size_t at = 0; at < text.size();) {
         char32_t ch = 0;
-        if (!dict_import::next_code_point(text, at, ch)) return std::nullopt;
+        if (!encoding::next_code_point(text, at, ch)) return std::nullopt;
         auto code = ch < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(ch)) : pc::unicode_to_cp437(ch);
         if (!code) return std::nullopt;
         codes += static_cast<char>(*code);

@@ -1,11 +1,11 @@
 // R_SET_MAP: 73 byte pairs between the r character set and the stored set. A byte
 // that stands in neither column of the direction read is left as it is.
-#include "dictionary/r_set_map.h"
+#include "encoding/r_set_map.h"
 
 #include <array>
 #include <cstddef>
 
-namespace dictionary {
+namespace encoding {
 namespace {
 
 struct RSetPair {
@@ -59,4 +59,4 @@ constexpr ByteMap TO_R_SET = build_to_r_set();
 std::uint8_t r_set_to_stored(std::uint8_t byte) { return TO_STORED[byte]; }
 std::uint8_t stored_to_r_set(std::uint8_t byte) { return TO_R_SET[byte]; }
 
-}  // namespace dictionary
+}  // namespace encoding

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace dictionary {
+namespace encoding {
 
 std::uint8_t r_set_to_stored(std::uint8_t byte);
 std::uint8_t stored_to_r_set(std::uint8_t byte);
 
-}  // namespace dictionary
+}  // namespace encoding

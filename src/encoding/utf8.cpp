@@ -1,7 +1,7 @@
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-#include "host/utf8_input.h"
+#include "encoding/utf8.h"
 
-namespace host {
+namespace encoding {
 namespace {
 
 struct Lead {
@@ -31,7 +31,9 @@ bool can_end_in_range(char32_t bits, std::size_t read, const Lead& lead) {
 }  // namespace
 
 Utf8Read read_utf8(std::string_view bytes) {
-    Lead lead = lead_of(static_cast<unsigned char>(bytes[0]));
+    auto first = static_cast<unsigned char>(bytes[0]);
+    if (first < 0x80) return {Utf8Read::Status::character, 1, first};
+    Lead lead = lead_of(first);
     if (lead.length == 0) return {Utf8Read::Status::malformed, 1, 0};
     char32_t ch = lead.bits;
     for (std::size_t i = 1; i < lead.length; ++i) {
@@ -44,4 +46,21 @@ Utf8Read read_utf8(std::string_view bytes) {
     return {Utf8Read::Status::character, lead.length, ch};
 }
 
-}  // namespace host
+bool next_code_point(std::string_view text, std::size_t& pos, char32_t& code_point) {
+    if (pos >= text.size()) return false;
+    Utf8Read read = read_utf8(text.substr(pos));
+    if (read.status != Utf8Read::Status::character) return false;
+    code_point = read.ch;
+    pos += read.length;
+    return true;
+}
+
+std::size_t find_invalid_utf8(std::string_view text) {
+    std::size_t pos = 0;
+    char32_t code_point = 0;
+    while (pos < text.size())
+        if (!next_code_point(text, pos, code_point)) return pos;
+    return std::string_view::npos;
+}
+
+}  // namespace encoding
