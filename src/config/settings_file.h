@@ -56,6 +56,9 @@ enum class NameAppend {
     full,    // the entry after the new one is not blank, so the list could not end; nothing written
 };
 
+// What append_dictionary_name would answer for the name now; nothing is written.
+NameAppend check_dictionary_name(Program& p, const char* name);
+
 // Appends a name (at most 8 characters, blank-padded here) to the list. A new name
 // becomes the active entry in memory.
 NameAppend append_dictionary_name(Program& p, const char* name);
