@@ -180,12 +180,16 @@ TEST(DictionaryChanges, AListNeverGrowsPastWhatEveryReaderReads) {
     std::vector<std::string> held;
     for (int n = 1; n <= 48; ++n) held.push_back("t" + std::to_string(n));
     dictionary_test::build_dictionary(dict, {{"cat", held}});
-    const std::string ndx = dict.file("ndx"), rec = dict.file("rec");
+    // What fits is stored, the rest is left out.
     EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"a", "b", "c"}), d::ChangeResult::list_full);
+    held.insert(held.end(), {"a", "b"});
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p), (Entries{{"cat", held}}));
+    // A full list takes nothing more, nor does a new word of more than a list holds.
+    const std::string ndx = dict.file("ndx"), rec = dict.file("rec");
+    EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"d"}), d::ChangeResult::list_full);
     std::vector<std::string_view> fifty_one(51, "x");
     EXPECT_EQ(d::add_word(dict.p, "dog", fifty_one), d::ChangeResult::list_full);
     EXPECT_EQ(dict.file("ndx"), ndx);
     EXPECT_EQ(dict.file("rec"), rec);
-    EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"a", "b"}), d::ChangeResult::done);
-    EXPECT_EQ(dictionary_test::read_dictionary(dict.p).front().translations.size(), 50u);
+    EXPECT_EQ(d::check_dictionary(dict.p), std::vector<std::string>{});
 }

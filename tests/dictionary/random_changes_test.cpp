@@ -93,9 +93,12 @@ private:
         std::vector<std::string_view> views;
         std::vector<std::string> texts = translations(views);
         last_ = "more for " + model_[i].word;
+        // What fits is stored, the rest left out.
+        auto& list = model_[i].translations;
+        std::size_t room = d::LIST_MAX_ENTRIES - std::min<std::size_t>(list.size(), d::LIST_MAX_ENTRIES);
         ASSERT_EQ(d::add_translations(dict_.p, d::word_at(dict_.p, static_cast<std::int32_t>(i)), views),
-                  d::ChangeResult::done);
-        for (const std::string& t : texts) model_[i].translations.push_back(trimmed(t));
+                  texts.size() > room ? d::ChangeResult::list_full : d::ChangeResult::done);
+        for (std::size_t t = 0; t < texts.size() && t < room; ++t) list.push_back(trimmed(texts[t]));
     }
 
     void edit() {
