@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "dictionary/dictionary_files.h"
+#include "dictionary/headword_merge.h"
 #include "dictionary/index_maintenance.h"
 #include "dictionary/index_search.h"
 #include "dictionary/store_lock.h"
@@ -165,6 +166,9 @@ ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_tex
     if (text[0] == 0) return ChangeResult::empty_word;
     std::int32_t pos = locate(p, word);
     if (pos < 0) return ChangeResult::word_gone;
+    // A second record of a headword would never be reached: the two become one.
+    if (std::int32_t same = same_headword_elsewhere(p, text.data(), pos); same >= 0)
+        return merge_headword(p, same, pos);
     std::uint8_t coded[WORD_SIZE];
     encode_word(p, text.data(), coded);
     int length = coded_length(coded);

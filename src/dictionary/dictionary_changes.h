@@ -54,6 +54,9 @@ ChangeResult add_word(Program& p, std::string_view word, std::span<const std::st
 // when none fits.
 ChangeResult add_translations(Program& p, const WordRef& word, std::span<const std::string_view> translations);
 // Replaces the word's text (it keeps its translations) and moves it to its new place.
+// When another headword has that text already, the word's translations join that
+// headword's list instead (those it lacks, within LIST_MAX_ENTRIES; list_full and
+// nothing written when they do not fit) and the word is removed.
 ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_text);
 // Removes the word from the index.
 ChangeResult delete_word(Program& p, const WordRef& word);

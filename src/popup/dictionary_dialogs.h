@@ -49,7 +49,9 @@ Text pick_translation(Program& p, const WordRef& word, const char* text);
 // takes none).
 StoreReply add_word(Program& p, const char* word, const WordRef* existing);
 
-// Lets the person type a new text for the headword shown on window row row.
+// Lets the person type a new text for the headword shown on window row row; a text
+// that is a headword already merges the two (list_full when their lists do not fit
+// into one).
 StoreReply edit_word(Program& p, std::int16_t row, const WordRef& word);
 
 // Removes the headword after the person confirms it.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "dictionary/dictionary_changes.h"
@@ -101,6 +102,24 @@ private:
         for (std::size_t t = 0; t < texts.size() && t < room; ++t) list.push_back(trimmed(texts[t]));
     }
 
+    // The first other word of exactly that text, into which an edit merges.
+    std::optional<std::size_t> same_text_elsewhere(const std::string& w, std::size_t i) const {
+        for (std::size_t j = 0; j < model_.size(); ++j)
+            if (j != i && model_[j].word == w) return j;
+        return std::nullopt;
+    }
+
+    // The edit of word i into word j's text: j takes the translations it lacks.
+    d::ChangeResult merge(std::size_t i, std::size_t j) {
+        std::vector<std::string> merged = model_[j].translations;
+        for (const std::string& t : model_[i].translations)
+            if (std::find(merged.begin(), merged.end(), t) == merged.end()) merged.push_back(t);
+        if (merged.size() > static_cast<std::size_t>(d::LIST_MAX_ENTRIES)) return d::ChangeResult::list_full;
+        model_[j].translations = merged;
+        model_.erase(model_.begin() + static_cast<std::ptrdiff_t>(i));
+        return d::ChangeResult::done;
+    }
+
     void edit() {
         std::size_t i = any_word();
         std::string w = trimmed(word());
@@ -108,6 +127,10 @@ private:
         d::ChangeResult result = d::edit_word(dict_.p, d::word_at(dict_.p, static_cast<std::int32_t>(i)), w);
         if (w.empty()) {
             ASSERT_EQ(result, d::ChangeResult::empty_word);
+            return;
+        }
+        if (auto j = same_text_elsewhere(w, i)) {
+            ASSERT_EQ(result, merge(i, *j));
             return;
         }
         ASSERT_EQ(result, d::ChangeResult::done);
