@@ -82,6 +82,9 @@ private:
         if (w.empty()) w = "a";
         std::vector<std::string_view> views;
         std::vector<std::string> texts = translations(views);
+        // The dialogs add only a word that is no headword: a second one is a fault the
+        // check reports.
+        if (same_text_elsewhere(w, model_.size())) return;
         last_ = "add " + w;
         ASSERT_EQ(d::add_word(dict_.p, w, views), d::ChangeResult::done);
         Entry entry{w, {}};
