@@ -112,6 +112,19 @@ ListEntry read_settings(Program& p) {
     return name;
 }
 
+bool settings_line_ends_lost(Program& p) {
+    // Far beyond the last field of the delivered file.
+    constexpr std::int32_t LOOKED_AT = 4096;
+    char text[LOOKED_AT];
+    pc::DosFiles& dos = machine_of(p).dos();
+    pc::FileHandle file = dos.open(slot_text(config_of(p).files.ini_path), pc::OpenMode::read);
+    std::int32_t got = std::max<std::int32_t>(dos.read(file, text, LOOKED_AT), 0);
+    dos.close(file);
+    for (std::int32_t i = 0; i < got; ++i)
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return true;
+    return false;
+}
+
 std::int16_t read_charset_digit(Program& p) {
     SettingsFile file(p, pc::OpenMode::read);
     return file.number(CHARSET_FIELD);
