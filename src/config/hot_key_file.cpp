@@ -39,6 +39,19 @@ void print_banner_line(Program& p, int index, std::string_view label) {
     }
 }
 
+// What each record's key is for, as the refusal of a record names it.
+constexpr const char* KEY_ROLES[HOT_KEY_COUNT] = {"pop-up", "setup", "removal", "accent"};
+
+// Ends start-up on a record that names no key: every key typed would open a window.
+[[noreturn]] void refuse_record(Program& p, pc::FileHandle file, int index) {
+    pc::Pc& machine = machine_of(p);
+    machine.dos().close(file);
+    machine.write_stdout("\n\n Error: the " + std::string(KEY_ROLES[index]) + " key in \"" +
+                         std::string(slot_text(config_of(p).files.kys_path)) +
+                         "\" is no key (shift mask 0, scan code 0): the file is damaged \n\n\n");
+    machine.terminate(1);
+}
+
 HotKey& slot(HotKeys& keys, int index) {
     HotKey* slots[HOT_KEY_COUNT] = {&keys.popup_key, &keys.setup_key, &keys.remove_key, &keys.accent_key};
     return *slots[index];
@@ -79,6 +92,7 @@ void read_hot_keys(Program& p) {
         char bytes[HOT_KEY_RECORD_SIZE] = {};
         std::int32_t got = dos.read(file, bytes, HOT_KEY_RECORD_SIZE);
         HotKeyRecord record = parse_hot_key_record({bytes, static_cast<std::size_t>(std::max(got, 0))});
+        if (!names_a_key(record.key)) refuse_record(p, file, i);
         slot(config_of(p).hot_keys, i) = record.key;
         print_banner_line(p, i, record.label.data());
     }

@@ -31,6 +31,10 @@ struct HotKeyRecord {
     std::array<char, HOT_KEY_LABEL_SIZE> label{};
 };
 
+// A record with no shift flag and no scan code names no key: the matcher would take
+// every key for it. It is what an empty or garbled record gives.
+constexpr bool names_a_key(HotKey key) { return key.shift_mask != 0 || key.scan_code != 0; }
+
 // One record from the bytes a text-mode read gave for it; a short record reads as if
 // the missing bytes were never there (empty fields give 0, the label stops early).
 HotKeyRecord parse_hot_key_record(std::string_view bytes);
@@ -40,7 +44,8 @@ HotKeyRecord parse_hot_key_record(std::string_view bytes);
 std::string format_hot_key_record(HotKey key, std::string_view label);
 
 // Reads the four hot keys, printing the banner line of each as it is read, and sets
-// the automatic mode's key; ends the program with exit code 1 when the file is missing.
+// the automatic mode's key; ends the program with exit code 1 when the file is missing
+// or a record names no key.
 void read_hot_keys(Program& p);
 
 }  // namespace config

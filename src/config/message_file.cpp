@@ -16,8 +16,6 @@
 namespace config {
 namespace {
 
-using MessageText = std::array<char, MESSAGE_TEXT_LEN + 2>;  // text, zero, spare
-
 // Reads the record's 79 bytes; the bytes read, 0 when the record lies past the end.
 std::int32_t read_record(pc::DosFiles& dos, pc::FileHandle file, std::int16_t number, MessageText& text) {
     std::int32_t offset = (std::int32_t{number} - 1) * MESSAGE_RECORD_SIZE;
@@ -62,20 +60,29 @@ void show(Program& p, const char* text, std::int16_t row, std::int16_t col, std:
     }
 }
 
+// Reads message number into text; the result of show_message.
+std::int16_t fetch(Program& p, std::int16_t number, MessageText& text) {
+    pc::DosFiles& dos = machine_of(p).dos();
+    pc::FileHandle file = dos.open(slot_text(config_of(p).files.msg_path), pc::OpenMode::read);
+    if (file == pc::INVALID_HANDLE) return -1;
+    trim_message(text, read_record(dos, file, number, text));
+    return dos.close(file) ? 0 : -1;
+}
+
 }  // namespace
 
 std::int16_t show_message(Program& p, std::int16_t number, std::int16_t row, std::int16_t col, std::int16_t mode,
                           std::int16_t newlines) {
     MessageText text{};
-    pc::DosFiles& dos = machine_of(p).dos();
-    pc::FileHandle file = dos.open(slot_text(config_of(p).files.msg_path), pc::OpenMode::read);
-    if (file == pc::INVALID_HANDLE) {
-        show(p, text.data(), row, col, mode, newlines);
-        return -1;
-    }
-    trim_message(text, read_record(dos, file, number, text));
+    std::int16_t result = fetch(p, number, text);
     show(p, text.data(), row, col, mode, newlines);
-    return dos.close(file) ? 0 : -1;
+    return result;
+}
+
+MessageText message_text(Program& p, std::int16_t number) {
+    MessageText text{};
+    fetch(p, number, text);
+    return text;
 }
 
 }  // namespace config

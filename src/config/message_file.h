@@ -2,6 +2,7 @@
 // time and shown in the pop-up window, on standard output or on the console.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct Program;
@@ -16,6 +17,13 @@ enum MessageMode : std::int16_t {
     MSG_TO_STDOUT = 1,   // to standard output, then newlines line breaks
     MSG_TO_CONSOLE = 2,  // straight to the screen at the cursor, no line break
 };
+
+// A message's text as show_message shows it: trimmed, zero-terminated.
+using MessageText = std::array<char, MESSAGE_TEXT_LEN + 2>;  // text, zero, spare
+
+// The text of message number (from 1), for a window text that joins it to a value of
+// the moment; empty when the file cannot be read.
+MessageText message_text(Program& p, std::int16_t number);
 
 // Shows message number (from 1). row and col place it in the window (mode 0 only);
 // newlines counts the line breaks after it (mode 1 only). 0 when the file was

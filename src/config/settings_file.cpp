@@ -67,6 +67,32 @@ std::uint16_t count_entries(SettingsFile& file) {
 
 std::string_view on_off(std::uint8_t flag) { return flag ? "ON " : "OFF"; }
 
+// A name as a list entry holds it: at most 8 characters, blank-padded.
+class NamePadding {
+public:
+    explicit NamePadding(const char* name) {
+        std::memset(text_, ' ', sizeof text_);
+        std::memcpy(text_, name, std::min(std::strlen(name), sizeof text_));
+    }
+    std::string_view text() const { return {text_, sizeof text_}; }
+
+private:
+    char text_[NAME_FIELD_WIDTH];
+};
+
+// Whether the padded name can join the list: added when it can, nothing written.
+NameAppend place_for(SettingsFile& file, const Config& c, std::string_view padded) {
+    ListEntry entry{};
+    for (std::int32_t n = 0; n < c.dict_count; ++n) {
+        file.entry(n, entry);
+        if (same_folded({entry.data(), NAME_FIELD_WIDTH}, padded)) return NameAppend::listed;
+    }
+    // The list ends at a blank entry: one must follow the new name (or the file end,
+    // which reads as blanks), else the text after the list would read as names.
+    file.entry(c.dict_count + 1, entry);
+    return entry[0] != ' ' ? NameAppend::full : NameAppend::added;
+}
+
 }  // namespace
 
 ListEntry read_settings(Program& p) {
@@ -84,6 +110,19 @@ ListEntry read_settings(Program& p) {
     c.dict_number = static_cast<std::int16_t>(parse_number({name.data(), NUMBER_FIELD_WIDTH}) - 1);
     if (c.dict_number >= 0) file.entry(c.dict_number, name);
     return name;
+}
+
+bool settings_line_ends_lost(Program& p) {
+    // Far beyond the last field of the delivered file.
+    constexpr std::int32_t LOOKED_AT = 4096;
+    char text[LOOKED_AT];
+    pc::DosFiles& dos = machine_of(p).dos();
+    pc::FileHandle file = dos.open(slot_text(config_of(p).files.ini_path), pc::OpenMode::read);
+    std::int32_t got = std::max<std::int32_t>(dos.read(file, text, LOOKED_AT), 0);
+    dos.close(file);
+    for (std::int32_t i = 0; i < got; ++i)
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return true;
+    return false;
 }
 
 std::int16_t read_charset_digit(Program& p) {
@@ -114,24 +153,19 @@ void write_settings(Program& p) {
     file.write(CHARSET_FIELD, {digits, 1});
 }
 
+NameAppend check_dictionary_name(Program& p, const char* name) {
+    NamePadding padded(name);
+    SettingsFile file(p, pc::OpenMode::read);
+    return place_for(file, config_of(p), padded.text());
+}
+
 NameAppend append_dictionary_name(Program& p, const char* name) {
     Config& c = config_of(p);
-    char padded[NAME_FIELD_WIDTH];
-    std::memset(padded, ' ', sizeof padded);
-    std::memcpy(padded, name, std::min(std::strlen(name), sizeof padded));
-    std::string_view new_name(padded, sizeof padded);
-
+    NamePadding padded(name);
     SettingsFile file(p, pc::OpenMode::read_write);
-    ListEntry entry{};
-    for (std::int32_t n = 0; n < c.dict_count; ++n) {
-        file.entry(n, entry);
-        if (same_folded({entry.data(), NAME_FIELD_WIDTH}, new_name)) return NameAppend::listed;
-    }
-    // The list ends at a blank entry: one must follow the new name (or the file end,
-    // which reads as blanks), else the text after the list would read as names.
-    file.entry(c.dict_count + 1, entry);
-    if (entry[0] != ' ') return NameAppend::full;
-    file.write(list_entry_offset(c.dict_count), new_name);
+    NameAppend place = place_for(file, c, padded.text());
+    if (place != NameAppend::added) return place;
+    file.write(list_entry_offset(c.dict_count), padded.text());
     c.dict_count = static_cast<std::uint16_t>(c.dict_count + 1);
     c.dict_number = static_cast<std::int16_t>(c.dict_count - 1);
     return NameAppend::added;

@@ -36,6 +36,14 @@ constexpr std::int32_t list_entry_offset(std::int32_t n) {
     return DICT_LIST_START + DICT_LINE_STRIDE * (n / ENTRIES_PER_LINE) + NAME_FIELD_WIDTH * (n % ENTRIES_PER_LINE);
 }
 
+// The fields are found by byte offset in the text as delivered, whose lines end in
+// CR LF: a file saved with LF alone has every field after its first line elsewhere.
+constexpr const char* LOST_LINE_ENDS_TEXT =
+    "\n Error: \"dravimol.ini\" has lost the CR of its CR LF line ends, so its settings are not where they"
+    "\n belong: save it with CR LF line ends again \n\n";
+// True when a line of the settings file ends in LF alone.
+bool settings_line_ends_lost(Program& p);
+
 // Reads the mode flags, dict_number and dict_count; yields the active dictionary's
 // list entry, trailing blanks still present.
 ListEntry read_settings(Program& p);
@@ -55,6 +63,9 @@ enum class NameAppend {
     listed,  // the list holds it already, letter case of a to z aside; nothing written
     full,    // the entry after the new one is not blank, so the list could not end; nothing written
 };
+
+// What append_dictionary_name would answer for the name now; nothing is written.
+NameAppend check_dictionary_name(Program& p, const char* name);
 
 // Appends a name (at most 8 characters, blank-padded here) to the list. A new name
 // becomes the active entry in memory.

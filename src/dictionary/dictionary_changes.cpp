@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "dictionary/dictionary_files.h"
+#include "dictionary/headword_merge.h"
 #include "dictionary/index_maintenance.h"
 #include "dictionary/index_search.h"
 #include "dictionary/store_lock.h"
@@ -149,10 +150,12 @@ ChangeResult add_translations(Program& p, const WordRef& word, std::span<const s
     Offset old_list = store_of(p).record_buf.list_offset;
     // Every reader stops after LIST_MAX_ENTRIES entries: a longer list would hide some.
     std::size_t held = read_list_entries(p, read_offset(old_list)).size();
-    if (held + translations.size() > static_cast<std::size_t>(LIST_MAX_ENTRIES)) return ChangeResult::list_full;
-    write_list(p, &old_list, translations);
+    std::size_t room = static_cast<std::size_t>(LIST_MAX_ENTRIES) - std::min<std::size_t>(held, LIST_MAX_ENTRIES);
+    if (room == 0 && !translations.empty()) return ChangeResult::list_full;
+    std::span<const std::string_view> stored = translations.first(std::min(room, translations.size()));
+    write_list(p, &old_list, stored);
     write_record(p, pos);
-    return ChangeResult::done;
+    return stored.size() < translations.size() ? ChangeResult::list_full : ChangeResult::done;
 }
 
 ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_text) {
@@ -163,6 +166,9 @@ ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_tex
     if (text[0] == 0) return ChangeResult::empty_word;
     std::int32_t pos = locate(p, word);
     if (pos < 0) return ChangeResult::word_gone;
+    // A second record of a headword would never be reached: the two become one.
+    if (std::int32_t same = same_headword_elsewhere(p, text.data(), pos); same >= 0)
+        return merge_headword(p, same, pos);
     std::uint8_t coded[WORD_SIZE];
     encode_word(p, text.data(), coded);
     int length = coded_length(coded);

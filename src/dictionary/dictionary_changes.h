@@ -22,7 +22,7 @@ enum class ChangeResult {
     no_index,      // the index holds no records, not even its end record; nothing written
     word_gone,     // the word or translation is no longer in the dictionary as the caller saw it
     empty_word,    // the word's text (a new word's, or an edited word's new one) is empty; nothing written
-    list_full,     // the word's list would hold more than LIST_MAX_ENTRIES translations; nothing written
+    list_full,     // the word's list would hold more than LIST_MAX_ENTRIES translations (see each change)
 };
 
 // A word as a dialog saw it: its position and its record's bytes. A change finds the
@@ -49,9 +49,14 @@ Lookup relocate(Program& p, WordRef& word);
 
 // Adds word (trailing spaces removed) with its translations at its sorted place.
 ChangeResult add_word(Program& p, std::string_view word, std::span<const std::string_view> translations);
-// Gives the word a new list: its translations, then these.
+// Gives the word a new list: its translations, then as many of these as still fit
+// (LIST_MAX_ENTRIES in all). list_full when some were left out; nothing is written
+// when none fits.
 ChangeResult add_translations(Program& p, const WordRef& word, std::span<const std::string_view> translations);
 // Replaces the word's text (it keeps its translations) and moves it to its new place.
+// When another headword has that text already, the word's translations join that
+// headword's list instead (those it lacks, within LIST_MAX_ENTRIES; list_full and
+// nothing written when they do not fit) and the word is removed.
 ChangeResult edit_word(Program& p, const WordRef& word, std::string_view new_text);
 // Removes the word from the index.
 ChangeResult delete_word(Program& p, const WordRef& word);

@@ -1,5 +1,5 @@
 // The consistency check: the shape of the three files, the end record, the order of
-// the words, and every tail and list that a record reaches.
+// the words, no headword twice, and every tail and list that a record reaches.
 #include "dictionary/dictionary_check.h"
 
 #include <algorithm>
@@ -92,14 +92,19 @@ std::vector<std::string> check_image(const DictionaryImage& image, const SubstTa
     record_at(image.ndx, count - 1, record);
     if (record != END_RECORD) problems.push_back("record " + std::to_string(count - 1) + ": the last record is not the end record");
 
-    std::string previous;
+    std::vector<std::string> equal_run;  // the words equal in the index order up to here
     for (std::size_t n = 0; n + 1 < count; ++n) {
         record_at(image.ndx, n, record);
         check_record(image, n, record, problems);
         std::string text = stored_word(image, table, record);
-        if (n > 0 && compare_words(previous.c_str(), text.c_str()) > 0)
+        int order = equal_run.empty() ? 1 : compare_words(text.c_str(), equal_run.back().c_str());
+        if (order < 0)
             problems.push_back("record " + std::to_string(n) + ": \"" + text + "\" sorts before the record above it");
-        previous = std::move(text);
+        if (order != 0) equal_run.clear();
+        if (std::find(equal_run.begin(), equal_run.end(), text) != equal_run.end())
+            problems.push_back("record " + std::to_string(n) + ": \"" + text +
+                               "\" is a headword above already: the look-up reaches only one of their lists");
+        equal_run.push_back(std::move(text));
     }
     return problems;
 }

@@ -1,5 +1,6 @@
 // The consistency check of a dictionary: record size, end record last, sort order,
-// every tail and list reachable and terminated, every offset storable.
+// no headword twice, every tail and list reachable and terminated, every offset
+// storable.
 #pragma once
 
 #include <string>

@@ -15,9 +15,11 @@ std::string screen_text(const pc::Pc& machine) {
     for (int row = 0; row <= last_row; ++row) {
         std::u32string line;
         for (int col = 0; col < FRAME_COLUMNS; ++col) line += frame.at(row, col).ch;
-        while (!line.empty() && line.back() == U' ') line.pop_back();
+        // The cursor's own row ends where the cursor stands: no line break was written there.
+        std::size_t kept = row == cursor.row ? static_cast<std::size_t>(cursor.col) : 0;
+        while (line.size() > kept && line.back() == U' ') line.pop_back();
         for (char32_t ch : line) pc::append_utf8(text, ch);
-        text += '\n';
+        if (row != cursor.row) text += '\n';
     }
     return text;
 }

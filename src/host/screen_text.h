@@ -12,7 +12,9 @@ class Pc;
 namespace host {
 
 // Rows 0 up to the cursor's row (up to the row before it when the cursor stands at
-// its start), as UTF-8, each without its trailing blanks and ended by a line feed.
+// its start), as UTF-8, each without its trailing blanks and ended by a line feed;
+// the cursor's row, when it is there, keeps its blanks up to the cursor and no line
+// feed, as a text written without a line break (message 58) leaves the terminal.
 std::string screen_text(const pc::Pc& machine);
 
 // The same lines with CR LF, as a terminal is fed them.

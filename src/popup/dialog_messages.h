@@ -19,6 +19,9 @@ constexpr std::int16_t MSG_BAD_KEY = 20;
 constexpr std::int16_t MSG_CORRECT_WORD = 53;
 constexpr std::int16_t MSG_DELETE_QUESTION = 54;
 
+// Row 7, before the count of new translations: how many still fit, the number after it.
+constexpr std::int16_t MSG_ROOM_LEFT = 11;
+
 // Row 2, the caption, centred on column 40.
 constexpr std::int16_t MSG_HEADWORDS_CAPTION = 7;
 constexpr std::int16_t MSG_TRANSLATIONS_CAPTION = 10;

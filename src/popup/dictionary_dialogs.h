@@ -29,7 +29,7 @@ constexpr std::int16_t MAX_NEW_TRANSLATIONS = 40;
 enum class StoreReply {
     done,       // written, or left alone as the person chose
     busy,       // another program kept the dictionary's lock; nothing was written
-    list_full,  // the word would have more translations than a list holds; nothing was written
+    list_full,  // the word's list holds all it can: nothing, or only what fitted, was written
 };
 
 // The reply for what the store answered to a change.
@@ -45,10 +45,13 @@ void lookup_word(Program& p, const char* word, char* result);
 Text pick_translation(Program& p, const WordRef& word, const char* text);
 
 // Adds word with the translations the person types; with existing set, adds them to
-// that headword's list instead.
+// that headword's list instead, as many as it still takes (list_full at once when it
+// takes none).
 StoreReply add_word(Program& p, const char* word, const WordRef* existing);
 
-// Lets the person type a new text for the headword shown on window row row.
+// Lets the person type a new text for the headword shown on window row row; a text
+// that is a headword already merges the two (list_full when their lists do not fit
+// into one).
 StoreReply edit_word(Program& p, std::int16_t row, const WordRef& word);
 
 // Removes the headword after the person confirms it.

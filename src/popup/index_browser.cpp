@@ -149,8 +149,7 @@ void correct_headword(Program& p, Browser& s) {
     if (lookup != Lookup::found) return;
     s.pos = word.pos;
     s.found = 1;
-    if (popup::edit_word(p, static_cast<std::int16_t>(FIRST_LIST_ROW + s.line), word) == StoreReply::busy)
-        s.notice = Notice::busy;
+    s.notice = notice_after(popup::edit_word(p, static_cast<std::int16_t>(FIRST_LIST_ROW + s.line), word), s.notice);
 }
 
 // F5 in dictionary mode: deletes the headword on the highlighted line.

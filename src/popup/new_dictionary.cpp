@@ -71,10 +71,35 @@ void show_active_entry(Program& p, SetupSession& s) {
     window_text(p, s.name.data(), DICTIONARY_ROW, NAME_FIELD_COL);
 }
 
+// A beep for a name that is not listed, nothing written; the field shows the active entry.
+void refuse_name(Program& p, SetupSession& s) {
+    machine_of(p).beep();
+    show_active_entry(p, s);
+}
+
+// Whether the name can join the list; when not, the person has been told why.
+bool name_has_room(Program& p, SetupSession& s) {
+    switch (config::check_dictionary_name(p, s.name.data())) {
+        case config::NameAppend::listed:
+            window_message(p, MSG_NAME_LISTED, SETUP_PROMPT_ROW, SETUP_CENTRE_COL);
+            screen::read_key(p);
+            show_active_entry(p, s);
+            return false;
+        case config::NameAppend::full:  // no room for another name
+            refuse_name(p, s);
+            return false;
+        case config::NameAppend::added: break;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The dictionary in use does not change: the new one is the active entry of the list
-// from now on, and so in use from the next start of the program.
+// from now on, and so in use from the next start of the program. The name is listed
+// only once its substitution table is there, since the program does not start on a
+// dictionary without one: a dictionary of that name whose table is there is kept as
+// it is; files of that name without their table refuse the name.
 void new_dictionary(Program& p, SetupSession& s) {
     blank_window_area(p, SETUP_PROMPT_ROW, SETUP_TEXT_COL, SETUP_PROMPT_ROW, INSIDE_RIGHT);
     window_message(p, MSG_CONFIRM, SETUP_PROMPT_ROW, SETUP_CENTRE_COL);
@@ -84,22 +109,13 @@ void new_dictionary(Program& p, SetupSession& s) {
         show_dict_name(p, TITLE_IN_SETUP);  // the field gives its place back to the title
         return;
     }
-
-    switch (config::append_dictionary_name(p, s.name.data())) {
-        case config::NameAppend::listed:
-            window_message(p, MSG_NAME_LISTED, SETUP_PROMPT_ROW, SETUP_CENTRE_COL);
-            screen::read_key(p);
-            show_active_entry(p, s);
-            return;
-        case config::NameAppend::full:  // no room for another name: nothing written
-            machine_of(p).beep();
-            show_active_entry(p, s);
-            return;
-        case config::NameAppend::added: break;
-    }
-    // A dictionary of that name whose files are there already is kept as it is.
+    if (!name_has_room(p, s)) return;
     TableCopy copy = copy_template_table(p, trimmed(s.name));
-    if (copy != TableCopy::copied && copy != TableCopy::files_there) machine_of(p).beep();
+    if (copy != TableCopy::copied && copy != TableCopy::table_there) {
+        refuse_name(p, s);
+        return;
+    }
+    if (config::append_dictionary_name(p, s.name.data()) != config::NameAppend::added) refuse_name(p, s);
 }
 
 }  // namespace popup

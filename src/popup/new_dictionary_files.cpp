@@ -44,13 +44,23 @@ private:
     bool held_ = false;
 };
 
-// A data file of the dictionary, or the marker of a replacement of its files, is there.
-bool dictionary_files_there(pc::DosFiles& dos, const std::string& base) {
+// Which files of the dictionary are on the drive.
+enum class FilesThere { none, table, others_only };
+
+// The substitution table decides: without it no other file of the dictionary can be
+// read. Others are its data files and the marker of a replacement of its files.
+FilesThere files_there(pc::DosFiles& dos, const std::string& base) {
     config::FileSet files;
     config::set_data_paths(files, base);
-    for (const config::PathSlot* slot : {&files.ndx_path, &files.sfx_path, &files.rec_path, &files.sbs_path})
-        if (dos.exists(config::slot_text(*slot))) return true;
-    return dos.exists(base + dictionary::MARKER_EXTENSION);
+    if (dos.exists(config::slot_text(files.sbs_path))) return FilesThere::table;
+    for (const config::PathSlot* slot : {&files.ndx_path, &files.sfx_path, &files.rec_path})
+        if (dos.exists(config::slot_text(*slot))) return FilesThere::others_only;
+    return dos.exists(base + dictionary::MARKER_EXTENSION) ? FilesThere::others_only : FilesThere::none;
+}
+
+// What the files there leave for the copy: nothing to do, a refusal, or (none) the copy.
+TableCopy answer_for(FilesThere there) {
+    return there == FilesThere::table ? TableCopy::table_there : TableCopy::foreign_files;
 }
 
 // The whole source, COPY_CHUNK bytes at a time, each chunk read and then written.
@@ -70,10 +80,10 @@ TableCopy copy_template_table(Program& p, std::string_view name) {
     pc::DosFiles& dos = machine_of(p).dos();
     const std::string base = install_path(p, name);
     // Checked before the lock file is made, and again under the lock.
-    if (dictionary_files_there(dos, base)) return TableCopy::files_there;
+    if (FilesThere there = files_there(dos, base); there != FilesThere::none) return answer_for(there);
     NameLock lock(dos, base + dictionary::LOCK_EXTENSION);
     if (!lock.held()) return TableCopy::busy;
-    if (dictionary_files_there(dos, base)) return TableCopy::files_there;
+    if (FilesThere there = files_there(dos, base); there != FilesThere::none) return answer_for(there);
 
     std::string template_path(SBS_TEMPLATE);
     template_path[0] = config::config_of(p).install_drive;

@@ -1,19 +1,26 @@
 // The addition of a word with its translations, or of more translations to a
 // headword: confirmed with F10, then the number of translations, then each one typed;
-// all of it written with one change of the store at the end.
+// all of it written with one change of the store at the end. How many translations
+// still fit is known before anything is typed: a full list is refused at once, the
+// count prompt says how many fit, and no more are asked than fit.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/config_state.h"
+#include "config/message_file.h"
 #include "dictionary/dictionary_format.h"
 #include "dictionary/dictionary_identity.h"
+#include "dictionary/store_lock.h"
 #include "popup/dialog_messages.h"
 #include "popup/dictionary_dialogs.h"
 #include "popup/list_screen.h"
 #include "popup/popup_state.h"
 #include "popup/window.h"
+#include "program/machine.h"
 #include "screen/line_editor.h"
 #include "screen/screen_state.h"
 
@@ -27,6 +34,7 @@ constexpr std::int16_t NUMBER_COL = 52;
 constexpr std::int16_t TRANSLATION_ROW = 5;
 constexpr std::int16_t TRANSLATION_WIDTH = dictionary::WORD_MAX;
 constexpr std::int16_t RUSSIAN_KEYS_HINT_COL = 28;
+constexpr std::int16_t ROOM_ROW = 7;  // the last list row, blank while the count is asked
 
 std::int16_t screen_row(const Program& p, std::int16_t row) {
     return static_cast<std::int16_t>(popup_of(p).win_row + row);
@@ -76,8 +84,40 @@ struct CountAnswer {
     bool escaped = false;  // Esc asks for no translation at all
 };
 
-CountAnswer ask_count(Program& p) {
+// How many translations the addition may take: what the word's list still lacks, and
+// never more than MAX_NEW_TRANSLATIONS at once.
+struct Room {
+    StoreReply reply = StoreReply::done;  // busy: nothing could be read
+    std::int16_t count = MAX_NEW_TRANSLATIONS;
+};
+
+Room room_for(Program& p, const WordRef* existing) {
+    Room room;
+    if (!existing) return room;
+    dictionary::StoreLock lock(p, dictionary::LockKind::shared);
+    if (!lock.held()) return {StoreReply::busy, 0};
+    WordRef word = *existing;
+    // A word gone meanwhile is left to the change, which then writes nothing.
+    if (dictionary::relocate(p, word) != dictionary::Lookup::found) return room;
+    word = dictionary::word_at(p, word.pos);
+    std::size_t held = dictionary::read_list_entries(p, dictionary::read_offset(word.record.list_offset)).size();
+    std::size_t lacking = static_cast<std::size_t>(dictionary::LIST_MAX_ENTRIES) -
+                          std::min<std::size_t>(held, dictionary::LIST_MAX_ENTRIES);
+    room.count = static_cast<std::int16_t>(std::min<std::size_t>(lacking, MAX_NEW_TRANSLATIONS));
+    return room;
+}
+
+// Message 11 and the number of translations that still fit, centred on the last list row.
+void show_room(Program& p, std::int16_t room) {
+    char line[config::MESSAGE_TEXT_LEN + 8];
+    std::snprintf(line, sizeof line, "%s %d", config::message_text(p, MSG_ROOM_LEFT).data(), room);
+    auto half = static_cast<std::int16_t>(std::strlen(line) / 2);
+    window_text(p, line, ROOM_ROW, static_cast<std::int16_t>(CENTRE_COL > half ? CENTRE_COL - half : CENTRE_COL));
+}
+
+CountAnswer ask_count(Program& p, std::int16_t room) {
     clear_prompt_row(p);
+    show_room(p, room);
     window_message(p, MSG_HOW_MANY, PROMPT_ROW, CENTRE_COL);
     char field[COUNT_WIDTH + 1] = {};
     std::int16_t left = screen::edit_line(p, field, screen::screen_of(p).text_attr, screen_row(p, PROMPT_ROW),
@@ -87,9 +127,9 @@ CountAnswer ask_count(Program& p) {
 }
 
 // The translations typed, one field after another, until count are typed (a negative
-// count never runs out) or a field is left with Esc. The field keeps its text from
-// one translation to the next.
-std::vector<std::string> ask_translations(Program& p, std::int16_t count) {
+// count runs out only where the room does) or a field is left with Esc. The field
+// keeps its text from one translation to the next.
+std::vector<std::string> ask_translations(Program& p, std::int16_t count, std::int16_t room) {
     clear_prompt_row(p);
     window_message(p, MSG_TRANSLATION_NUMBER, PROMPT_ROW, CENTRE_COL);
     window_message(p, MSG_TYPING_HINT, UPPER_HINT_ROW, HINT_COL);
@@ -97,7 +137,7 @@ std::vector<std::string> ask_translations(Program& p, std::int16_t count) {
         window_message(p, MSG_RUSSIAN_KEYS_HINT, LOWER_HINT_ROW, RUSSIAN_KEYS_HINT_COL);
     std::vector<std::string> translations;
     char field[dictionary::WORD_SIZE] = {};
-    for (long number = 1; count < 0 || number <= count; ++number) {
+    for (long number = 1; number <= (count < 0 ? room : count); ++number) {
         char digits[24];
         std::snprintf(digits, sizeof digits, "%ld", number);
         window_text(p, digits, PROMPT_ROW, NUMBER_COL);
@@ -119,19 +159,28 @@ dictionary::ChangeResult write_word(Program& p, const char* word, const WordRef*
     return dictionary::add_word(p, word, texts);
 }
 
+// The count asked, then the translations; a count that does not fit is refused with
+// a beep and nothing is written.
+StoreReply ask_and_write(Program& p, const char* word, const WordRef* existing, std::int16_t room) {
+    CountAnswer answer = ask_count(p, room);
+    if (answer.count > room) {
+        machine_of(p).beep();
+        return StoreReply::done;
+    }
+    std::vector<std::string> translations;
+    if (!answer.escaped) translations = ask_translations(p, answer.count, room);
+    return reply_of(write_word(p, word, existing, translations));
+}
+
 }  // namespace
 
 StoreReply add_word(Program& p, const char* word, const WordRef* existing) {
     clear_prompt_row(p);
+    Room room = room_for(p, existing);
+    if (room.reply != StoreReply::done) return room.reply;
+    if (room.count == 0) return StoreReply::list_full;
     StoreReply reply = StoreReply::done;
-    if (confirmed(p, word)) {
-        CountAnswer answer = ask_count(p);
-        if (answer.count <= MAX_NEW_TRANSLATIONS) {
-            std::vector<std::string> translations;
-            if (!answer.escaped) translations = ask_translations(p, answer.count);
-            reply = reply_of(write_word(p, word, existing, translations));
-        }
-    }
+    if (confirmed(p, word)) reply = ask_and_write(p, word, existing, room.count);
     clear_prompt_row(p);
     clear_hint_rows(p);
     return reply;

@@ -38,11 +38,19 @@ void clear_screen(Program& p) {
     pc::bios::set_cursor(machine, 0, 0, 0);
 }
 
+// Ends start-up on a settings file whose fields are not where they belong.
+void check_line_ends(Program& p) {
+    if (!config::settings_line_ends_lost(p)) return;
+    machine_of(p).write_stdout(config::LOST_LINE_ENDS_TEXT);
+    machine_of(p).terminate(1);
+}
+
 // Install drive, file set, settings and the active dictionary.
 void configure(Program& p) {
     config::find_install_drive(p);
     config::copy_drive_to_slots(p);
     config::build_file_set(p);
+    check_line_ends(p);
     config::ListEntry active = config::read_settings(p);
     config::trim_blanks(active.data());
     config::select_dictionary(p, active.data());

@@ -43,7 +43,7 @@ TEST(DeliveredMessages, HoldFixedRecordsWithATextForEveryNumberShown) {
     for (std::size_t n = 1; n <= file.size() / 82; ++n) {
         std::string record = file.substr((n - 1) * 82, 82);
         EXPECT_EQ(record.substr(80), "\r\n") << n;
-        bool shown = !(n == 1 || n == 9 || n == 11 || n == 14 || n == 55 || n == 59 || (n >= 70 && n <= 78) || n == 80);
+        bool shown = !(n == 1 || n == 55 || n == 59 || (n >= 70 && n <= 78) || n == 80);
         if (shown && n <= 101) {
             EXPECT_NE(record.substr(0, 79).find_first_not_of(' '), std::string::npos) << n;
         }

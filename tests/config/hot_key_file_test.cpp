@@ -96,4 +96,51 @@ TEST_F(ReadHotKeys, AMissingFileEndsTheProgramWithMessage56) {
     EXPECT_EQ(rig.program.config.hot_keys.auto_key_scan, 0);
 }
 
+// A damaged file whose record names no key (mask 0, scan code 0) would make every key
+// open the window: start-up ends naming the key and the file. Any record with a
+// shift flag or a scan code is a key, the shift keys alone included.
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    const char* refused_key;  // nullptr: the file is taken
+};
+
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+
+std::string records(std::initializer_list<config::HotKey> keys) {
+    std::string file;
+    for (config::HotKey key : keys) file += config::format_hot_key_record(key, "Keys");
+    return file;
+}
+
+class HotKeyFiles : public ReadHotKeys, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(HotKeyFiles, ARecordThatNamesNoKeyEndsStartUp) {
+    const FileCase& c = GetParam();
+    rig.write_file("c/dravimol/dravimol.kys", c.bytes);
+    rig.start([&] { config::read_hot_keys(rig.program); });
+    EXPECT_EQ(rig.pc.dos().open_count(), 0);
+    if (!c.refused_key) {
+        EXPECT_TRUE(rig.finished());
+        EXPECT_FALSE(rig.exit_code().has_value());
+        return;
+    }
+    EXPECT_EQ(rig.exit_code(), 1);
+    EXPECT_TRUE(rig.stdout_text().ends_with("\n\n Error: the " + std::string(c.refused_key) +
+                                            " key in \"c:\\dravimol\\dravimol.kys\" is no key (shift mask 0, "
+                                            "scan code 0): the file is damaged \n\n\n"))
+        << rig.stdout_text();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, HotKeyFiles, testing::Values(
+    FileCase{"empty",           "",                                                  "pop-up"},
+    FileCase{"garbled",         std::string(config::HOT_KEY_FILE_SIZE, 'x'),        "pop-up"},
+    FileCase{"last_record_cut", records({{6, 0}, {4, 67}, {4, 68}}),                 "accent"},
+    FileCase{"setup_zeroed",    records({{6, 0}, {0, 0}, {4, 68}, {4, 66}}),        "setup"},
+    FileCase{"shift_alone",     records({{10, 0}, {4, 67}, {4, 68}, {4, 66}}),      nullptr},
+    FileCase{"scan_code_alone", records({{6, 0}, {0, 88}, {4, 68}, {4, 66}}),       nullptr}
+), [](const testing::TestParamInfo<FileCase>& param_info) { return std::string(param_info.param.name); });
+// clang-format on
+
 }  // namespace

@@ -65,6 +65,71 @@ TEST(DictionaryChanges, AnEditedWordMovesToItsNewPlaceWithItsTranslations) {
     EXPECT_EQ(d::check_dictionary(dict.p), std::vector<std::string>{});
 }
 
+// A word corrected into a headword that is there already: one headword keeps both
+// lists, as the import merges entries of one headword, since the look-up would reach
+// only one of two records. Words equal only in letter case stay apart, as the import
+// keeps them.
+struct MergeCase {
+    const char* name;
+    Entries before;
+    const char* word;  // corrected
+    const char* into;  // its new text
+    d::ChangeResult result;
+    Entries after;  // empty: every file as it was
+};
+
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
+
+class EditIntoAHeadword : public testing::TestWithParam<MergeCase> {};
+
+TEST_P(EditIntoAHeadword, MergesTheLists) {
+    const MergeCase& c = GetParam();
+    Dict dict;
+    dictionary_test::build_dictionary(dict, c.before);
+    const std::string ndx = dict.file("ndx"), sfx = dict.file("sfx"), rec = dict.file("rec");
+    EXPECT_EQ(d::edit_word(dict.p, ref(dict.p, c.word), c.into), c.result);
+    if (c.after.empty()) {
+        EXPECT_EQ(dict.file("ndx"), ndx);
+        EXPECT_EQ(dict.file("sfx"), sfx);
+        EXPECT_EQ(dict.file("rec"), rec);
+    } else {
+        EXPECT_EQ(dictionary_test::read_dictionary(dict.p), c.after);
+    }
+    EXPECT_EQ(d::check_dictionary(dict.p), std::vector<std::string>{});
+}
+
+std::vector<std::string> numbered(int count) {
+    std::vector<std::string> texts;
+    for (int n = 1; n <= count; ++n) texts.push_back("t" + std::to_string(n));
+    return texts;
+}
+std::vector<std::string> numbered_then(int count, std::initializer_list<std::string> more) {
+    std::vector<std::string> texts = numbered(count);
+    texts.insert(texts.end(), more);
+    return texts;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, EditIntoAHeadword, testing::Values(
+    MergeCase{"below", {{"cat", {"gato"}}, {"dog", {"perro"}}}, "cat", "dog  ", d::ChangeResult::done,
+              {{"dog", {"perro", "gato"}}}},
+    MergeCase{"above", {{"ant", {"hormiga"}}, {"cat", {"gato"}}, {"dog", {"perro"}}}, "dog", "ant",
+              d::ChangeResult::done, {{"ant", {"hormiga", "perro"}}, {"cat", {"gato"}}}},
+    MergeCase{"repeats_dropped", {{"cat", {"can", "", "gato"}}, {"dog", {"perro", "can", ""}}}, "cat", "dog",
+              d::ChangeResult::done, {{"dog", {"perro", "can", "", "gato"}}}},
+    MergeCase{"nothing_new", {{"cat", {"perro"}}, {"dog", {"perro"}}}, "cat", "dog", d::ChangeResult::done,
+              {{"dog", {"perro"}}}},
+    MergeCase{"fills_the_list", {{"cat", {"x", "y"}}, {"dog", numbered(48)}}, "cat", "dog", d::ChangeResult::done,
+              {{"dog", numbered_then(48, {"x", "y"})}}},
+    MergeCase{"does_not_fit", {{"cat", {"x", "y"}}, {"dog", numbered(49)}}, "cat", "dog",
+              d::ChangeResult::list_full, {}},
+    MergeCase{"itself", {{"cat", {"gato"}}, {"dog", {"perro"}}}, "dog", "dog", d::ChangeResult::done,
+              {{"cat", {"gato"}}, {"dog", {"perro"}}}},
+    MergeCase{"letter_case_apart", {{"cat", {"gato"}}, {"dog", {"perro"}}}, "cat", "DOG", d::ChangeResult::done,
+              {{"DOG", {"gato"}}, {"dog", {"perro"}}}}),
+    [](const testing::TestParamInfo<MergeCase>& param_info) { return std::string(param_info.param.name); });
+// clang-format on
+
 TEST(DictionaryChanges, DeletingWordsAndTranslations) {
     Dict dict;
     dictionary_test::build_dictionary(dict, {{"ant", {"a1", "a2", "a3"}}, {"bee", {"b1"}}, {"cow", {}}});
@@ -180,12 +245,16 @@ TEST(DictionaryChanges, AListNeverGrowsPastWhatEveryReaderReads) {
     std::vector<std::string> held;
     for (int n = 1; n <= 48; ++n) held.push_back("t" + std::to_string(n));
     dictionary_test::build_dictionary(dict, {{"cat", held}});
-    const std::string ndx = dict.file("ndx"), rec = dict.file("rec");
+    // What fits is stored, the rest is left out.
     EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"a", "b", "c"}), d::ChangeResult::list_full);
+    held.insert(held.end(), {"a", "b"});
+    EXPECT_EQ(dictionary_test::read_dictionary(dict.p), (Entries{{"cat", held}}));
+    // A full list takes nothing more, nor does a new word of more than a list holds.
+    const std::string ndx = dict.file("ndx"), rec = dict.file("rec");
+    EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"d"}), d::ChangeResult::list_full);
     std::vector<std::string_view> fifty_one(51, "x");
     EXPECT_EQ(d::add_word(dict.p, "dog", fifty_one), d::ChangeResult::list_full);
     EXPECT_EQ(dict.file("ndx"), ndx);
     EXPECT_EQ(dict.file("rec"), rec);
-    EXPECT_EQ(d::add_translations(dict.p, ref(dict.p, "cat"), Texts{"a", "b"}), d::ChangeResult::done);
-    EXPECT_EQ(dictionary_test::read_dictionary(dict.p).front().translations.size(), 50u);
+    EXPECT_EQ(d::check_dictionary(dict.p), std::vector<std::string>{});
 }

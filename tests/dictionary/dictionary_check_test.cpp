@@ -40,6 +40,7 @@ TEST(DictionaryCheck, NamesEachKindOfDamage) {
         {"end record not last", ant + cow, " ", "*", "record 1: the last record is not the end record"},
         {"two end records", END + cow + END, " ", "*", "record 0: an end record before the last record"},
         {"order", cow + ant + END, " ", "*", "record 1: \"ant\" sorts before the record above it"},
+        {"headword twice", ant + cow + cow + END, " ", "*", "record 2: \"cow\" is a headword above already"},
         {"gap in head", codes({40, 0, 52, 0, 0, 0, 0, 0, 0, 0, 0}) + END, " ", "*", "record 0: codes after a zero"},
         {"tail beyond .sfx", codes({1, 1, 1, 1, 1, 9, 0, 0, 0, 0, 0}) + END, " ", "*",
          "record 0: tail offset 9 beyond .sfx"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "dictionary/dictionary_changes.h"
@@ -81,6 +82,9 @@ private:
         if (w.empty()) w = "a";
         std::vector<std::string_view> views;
         std::vector<std::string> texts = translations(views);
+        // The dialogs add only a word that is no headword: a second one is a fault the
+        // check reports.
+        if (same_text_elsewhere(w, model_.size())) return;
         last_ = "add " + w;
         ASSERT_EQ(d::add_word(dict_.p, w, views), d::ChangeResult::done);
         Entry entry{w, {}};
@@ -93,9 +97,30 @@ private:
         std::vector<std::string_view> views;
         std::vector<std::string> texts = translations(views);
         last_ = "more for " + model_[i].word;
+        // What fits is stored, the rest left out.
+        auto& list = model_[i].translations;
+        std::size_t room = d::LIST_MAX_ENTRIES - std::min<std::size_t>(list.size(), d::LIST_MAX_ENTRIES);
         ASSERT_EQ(d::add_translations(dict_.p, d::word_at(dict_.p, static_cast<std::int32_t>(i)), views),
-                  d::ChangeResult::done);
-        for (const std::string& t : texts) model_[i].translations.push_back(trimmed(t));
+                  texts.size() > room ? d::ChangeResult::list_full : d::ChangeResult::done);
+        for (std::size_t t = 0; t < texts.size() && t < room; ++t) list.push_back(trimmed(texts[t]));
+    }
+
+    // The first other word of exactly that text, into which an edit merges.
+    std::optional<std::size_t> same_text_elsewhere(const std::string& w, std::size_t i) const {
+        for (std::size_t j = 0; j < model_.size(); ++j)
+            if (j != i && model_[j].word == w) return j;
+        return std::nullopt;
+    }
+
+    // The edit of word i into word j's text: j takes the translations it lacks.
+    d::ChangeResult merge(std::size_t i, std::size_t j) {
+        std::vector<std::string> merged = model_[j].translations;
+        for (const std::string& t : model_[i].translations)
+            if (std::find(merged.begin(), merged.end(), t) == merged.end()) merged.push_back(t);
+        if (merged.size() > static_cast<std::size_t>(d::LIST_MAX_ENTRIES)) return d::ChangeResult::list_full;
+        model_[j].translations = merged;
+        model_.erase(model_.begin() + static_cast<std::ptrdiff_t>(i));
+        return d::ChangeResult::done;
     }
 
     void edit() {
@@ -105,6 +130,10 @@ private:
         d::ChangeResult result = d::edit_word(dict_.p, d::word_at(dict_.p, static_cast<std::int32_t>(i)), w);
         if (w.empty()) {
             ASSERT_EQ(result, d::ChangeResult::empty_word);
+            return;
+        }
+        if (auto j = same_text_elsewhere(w, i)) {
+            ASSERT_EQ(result, merge(i, *j));
             return;
         }
         ASSERT_EQ(result, d::ChangeResult::done);

@@ -13,6 +13,8 @@ wait_for 'Press any key to go on' || fail "the second start showed no introducti
 keys Enter
 wait_for 'dravimol is already resident in memory.' || fail "no message that dravimol is resident"
 wait_for_prompt || fail "no prompt after the second start"
+# The message ends without a line break, and the shell goes on where it ends.
+screen_text | grep -qF 'resident in memory. e2e$' || fail "a line break was added after the message"
 type_text 'echo "code=$?"'
 keys Enter
 wait_for_line 'code=0' || fail "the second start did not exit 0"

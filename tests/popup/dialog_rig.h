@@ -25,7 +25,7 @@ inline std::map<int, std::string> dialog_messages() {
         {2, "NOTFOUND"},  {7, "HEADWORDS"}, {8, "CHOOSE"},   {10, "TRANSLATIONS"}, {12, "F4DEL"},  {14, "BUSY"},
         {15, "UPDATING"}, {16, "NEW-TRANSLATIONS"}, {17, "F10GO"},   {18, "HOWMANY"},      {19, "NUMBER"}, {20, "BADKEY"},
         {46, "PGUPDN"},   {48, "DICTMODE"}, {49, "FIXDEL"},  {51, "PGDN"},         {52, "PGUP"},   {53, "CORRECT"},
-        {54, "DELETEQ"},  {62, "KEEPSTOP"}, {68, "RUSKEYS"}, {9, "LISTFULL"},
+        {54, "DELETEQ"},  {62, "KEEPSTOP"}, {68, "RUSKEYS"}, {9, "LISTFULL"}, {11, "FIT"},
     };
     for (const auto& [number, text] : more) texts[number] = text;
     return texts;

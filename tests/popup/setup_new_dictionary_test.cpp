@@ -104,13 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Names, SetupNewDictionaryRefused, testing::Values(
     [](const testing::TestParamInfo<RefusalCase>& param_info) { return std::string(param_info.param.name); });
 // clang-format on
 
-// A name not in the list whose files are on the drive, or whose files another program
-// holds: the name joins the list, and no file of that name is created or changed.
+// A name not in the list whose table is on the drive: the dictionary is there, and
+// the name joins the list; no file of that name is created or changed.
 struct KeptCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // name and content, there before
-    bool lock_held;                                          // another program holds mine.lck
-    int beeps;
 };
 
 void PrintTo(const KeptCase& c, std::ostream* out) { *out << c.name; }
@@ -122,25 +120,71 @@ TEST_P(SetupNewDictionaryKept, ListsTheNameAndLeavesTheFiles) {
     SetupRig s;
     for (const auto& [name, content] : c.files) s.rig.write_file(std::string(setup_test::INSTALL) + name, content);
     s.start_program();
-    std::optional<rig::LockHoldingProcess> other;
-    if (c.lock_held) other.emplace(s.rig.host_path("c/dravimol/mine.lck"), LOCK_EX);
     const auto folder = s.install_folder();
     s.open({"F3", "F10", "=mine", "Enter"});
 
     EXPECT_EQ(s.list_entry(6), "mine    ");
     EXPECT_EQ(s.install_folder(), folder);
     for (const auto& [name, content] : c.files) EXPECT_EQ(s.file(name), content) << name;
-    EXPECT_EQ(s.rig.pc.beep_count(), c.beeps);
+    EXPECT_EQ(s.rig.pc.beep_count(), 0);
     EXPECT_EQ(s.text(8, 29, 8), "mine");
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, SetupNewDictionaryKept, testing::Values(
-    KeptCase{"TableAndIndex", {{"mine.sbs", "table"}, {"mine.ndx", "index"}}, false, 0},
-    KeptCase{"IndexInCapitals", {{"MINE.NDX", "index"}},                     false, 0},
-    KeptCase{"Replacement", {{"mine.rpl", "renames"}},                       false, 0},
-    KeptCase{"LockHeld", {{"mine.lck", ""}},                                 true,  1}),
+    KeptCase{"TableAndIndex",   {{"mine.sbs", "table"}, {"mine.ndx", "index"}}},
+    KeptCase{"TableInCapitals", {{"MINE.SBS", "table"}}},
+    KeptCase{"TableAndReplacement", {{"mine.sbs", "table"}, {"mine.rpl", "renames"}}}),
     [](const testing::TestParamInfo<KeptCase>& param_info) { return std::string(param_info.param.name); });
+// clang-format on
+
+// Files of that name without their table, whose words no template can decode, or files
+// another program holds: the name is refused with a beep and nothing is written, so
+// the program still starts, on the dictionary it had.
+struct ForeignCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // name and content, there before
+    bool lock_held;                                          // another program holds mine.lck
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* out) { *out << c.name; }
+
+class SetupNewDictionaryForeign : public testing::TestWithParam<ForeignCase> {};
+
+TEST_P(SetupNewDictionaryForeign, RefusesTheNameAndTheProgramStillStarts) {
+    const ForeignCase& c = GetParam();
+    SetupRig s;
+    for (const auto& [name, content] : c.files) s.rig.write_file(std::string(setup_test::INSTALL) + name, content);
+    s.start_program();
+    std::optional<rig::LockHoldingProcess> other;
+    if (c.lock_held) other.emplace(s.rig.host_path("c/dravimol/mine.lck"), LOCK_EX);
+    const std::string ini = s.ini();
+    const auto folder = s.install_folder();
+    s.open({"F3", "F10", "=mine", "Enter"});
+
+    EXPECT_EQ(s.rig.pc.beep_count(), 1);
+    EXPECT_EQ(s.ini(), ini);
+    EXPECT_EQ(s.install_folder(), folder);
+    for (const auto& [name, content] : c.files) EXPECT_EQ(s.file(name), content) << name;
+    EXPECT_EQ(s.p.config.dict_count, 6);
+    EXPECT_EQ(s.p.config.dict_number, 0);
+    EXPECT_EQ(s.text(8, 29, 8), "engspa");
+    EXPECT_EQ(s.prompt(), "KEYS---");
+
+    s.press({"Esc"});
+    ASSERT_FALSE(s.open_now());
+    other.reset();
+    EXPECT_TRUE(s.starts_again()) << s.rig.stdout_text();
+    EXPECT_EQ(std::string(s.restarted->config.dict_name.data()), "engspa");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, SetupNewDictionaryForeign, testing::Values(
+    ForeignCase{"OnlyTheTableMissing", {{"mine.ndx", "index"}, {"mine.sfx", " "}, {"mine.rec", "*"}}, false},
+    ForeignCase{"IndexInCapitals",     {{"MINE.NDX", "index"}},                                      false},
+    ForeignCase{"Replacement",         {{"mine.rpl", "renames"}},                                    false},
+    ForeignCase{"LockHeld",            {{"mine.lck", ""}},                                           true}),
+    [](const testing::TestParamInfo<ForeignCase>& param_info) { return std::string(param_info.param.name); });
 // clang-format on
 
 }  // namespace

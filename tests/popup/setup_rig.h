@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "dictionary/dictionary_files.h"
 #include "dictionary/word_coding.h"
 #include "popup/setup_screen.h"
+#include "support/resident_rig.h"
 #include "window_rig.h"
 
 namespace setup_test {
@@ -88,6 +90,13 @@ struct SetupRig {
         }
     }
     bool open_now() const { return !rig.finished(); }
+    // dravimol started from the beginning on the files as they are now, as a person
+    // starts it: true when it went resident rather than ending.
+    bool starts_again() {
+        restarted.emplace(rig.pc);
+        resident_rig::start_program(rig, *restarted);
+        return rig.went_resident();
+    }
 
     // --- the screen ------------------------------------------------------------------
     // Window row r from column col, width cells, without blanks around it.
@@ -103,6 +112,7 @@ struct SetupRig {
 
     rig::Rig rig;
     Program& p = rig.program;
+    std::optional<Program> restarted;  // the program of starts_again
 };
 
 }  // namespace setup_test

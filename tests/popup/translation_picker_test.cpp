@@ -167,13 +167,52 @@ TEST(PickTranslation, F3AddsTranslationsAfterTheOldOnes) {
     EXPECT_EQ(d.dictionary(), (Entries{{"cat", {"gato", "felino", "minino"}}, {"dog", {"perro"}}}));
 }
 
-TEST(PickTranslation, F3OnAFullListSaysSoAndAddsNothing) {
-    DialogRig d(Entries{{"cat", numbered("t", 49)}});
+// F3 on a list near its end: how many still fit is known before anything is typed.
+// A full list says so at once; the count prompt shows the room; a count that does not
+// fit is refused with a beep; no more translations are asked than fit. The list-full
+// notice comes only when the list is full.
+struct RoomCase {
+    const char* name;
+    int held;          // translations of cat before
+    Keys to_count;     // from the picker to the count prompt
+    const char* room;  // row 7 while the count is asked; nullptr: no count is asked
+    Keys rest;
+    const char* prompt;  // after the keys
+    int beeps;
+    std::vector<std::string> added;
+};
+void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.name; }
+
+class AddToALongList : public testing::TestWithParam<RoomCase> {};
+
+TEST_P(AddToALongList, TellsTheRoomBeforeTheCount) {
+    const RoomCase& c = GetParam();
+    DialogRig d(Entries{{"cat", numbered("t", c.held)}});
     d.start_lookup("cat");
-    d.press({"F3", "F10", "=2", "Enter", "=felino", "Enter", "=minino", "Enter"});
-    EXPECT_EQ(d.prompt(), "LISTFULL");
+    d.press(c.to_count);
+    if (c.room) {
+        EXPECT_EQ(d.prompt(), "HOWMANY");
+        std::string room = d.text(7);
+        EXPECT_EQ(room.erase(0, room.find_first_not_of(' ')), c.room);
+    }
+    d.press(c.rest);
+    EXPECT_EQ(d.prompt(), c.prompt);
+    EXPECT_EQ(d.rig.pc.beep_count(), c.beeps);
+    EXPECT_EQ(d.list(), (std::vector<std::string>{"t1", "t2", "t3", "t4", "t5"}));  // page 1 again
     d.press({"Esc"});
-    EXPECT_EQ(d.dictionary(), (Entries{{"cat", numbered("t", 49)}}));
+    std::vector<std::string> after = numbered("t", c.held);
+    after.insert(after.end(), c.added.begin(), c.added.end());
+    EXPECT_EQ(d.dictionary(), (Entries{{"cat", after}}));
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, AddToALongList, testing::Values(
+    RoomCase{"full_at_once",    50, {"F3"},        nullptr, {},                                     "LISTFULL", 0, {}},
+    RoomCase{"count_fits",      48, {"F3", "F10"}, "FIT 2", {"=2", "Enter", "=a", "Enter", "=b", "Enter"}, "CHOOSE", 0, {"a", "b"}},
+    RoomCase{"count_too_big",   48, {"F3", "F10"}, "FIT 2", {"=3", "Enter"},                        "CHOOSE",   1, {}},
+    RoomCase{"negative_count",  48, {"F3", "F10"}, "FIT 2", {"=-1", "Enter", "=a", "Enter", "=b", "Enter"}, "CHOOSE", 0, {"a", "b"}},
+    RoomCase{"at_most_forty",    5, {"F3", "F10"}, "FIT 40", {"=41", "Enter"},                      "CHOOSE",   1, {}}),
+    [](const testing::TestParamInfo<RoomCase>& param_info) { return std::string(param_info.param.name); });
+// clang-format on
 
 }  // namespace

@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "mouse",
                      {"F4", "F10", "=ant", "Enter", "Esc"},
                      {{"ant", {"raton"}}, {"cat", {"gato"}}, {"owl", {"buho"}}}},
+        // Into a headword there already: one headword, both lists, the look-up reaches all.
+        HeadwordCase{"edit_into_a_headword",
+                     "mouse",
+                     {"F4", "F10", "=owl", "Enter", "Esc"},
+                     {{"cat", {"gato"}}, {"owl", {"buho", "raton"}}}},
         HeadwordCase{"edit_not_confirmed", "mouse", {"F4", "n", "Esc"}, UNCHANGED},
         HeadwordCase{"edit_left_with_esc", "mouse", {"F4", "F10", "=ant", "Esc", "Esc"}, UNCHANGED},
         HeadwordCase{"edit_empty", "mouse", {"F4", "F10", "=  ", "Enter", "Esc"}, UNCHANGED},
@@ -154,6 +159,21 @@ TEST(HeadwordChange, EditShowsTheCorrectionPrompt) {
     // The list stays at the place the word had before the edit.
     EXPECT_EQ(d.list(), (std::vector<std::string>{"cat", "owl", "", "", ""}));
     d.press({"Esc"});
+}
+
+// Correcting into a headword whose list cannot take the word's translations changes
+// nothing and says the list is full.
+TEST(HeadwordChange, EditIntoAFullHeadwordSaysSo) {
+    std::vector<std::string> fifty;
+    for (int n = 1; n <= 50; ++n) fifty.push_back("t" + std::to_string(n));
+    const Entries before = {{"cat", {"gato"}}, {"dog", fifty}};
+    DialogRig d(before);
+    d.start_browser("cat");
+    d.press({"F4", "F10", "=dog", "Enter"});
+    EXPECT_EQ(d.prompt(), "LISTFULL");
+    d.press({"Esc"});
+    ASSERT_TRUE(d.rig.finished());
+    EXPECT_EQ(d.dictionary(), before);
 }
 
 // After a deletion the list is read with the new record count: the end record is

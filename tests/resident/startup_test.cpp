@@ -128,4 +128,21 @@ INSTANTIATE_TEST_SUITE_P(Table, StartUpFailure, testing::Values(
 ), [](const testing::TestParamInfo<MissingFile>& param_info) { return std::string(param_info.param.name); });
 // clang-format on
 
+// A settings file saved with LF line ends has its fields elsewhere: start-up says
+// so, rather than that some file is missing.
+TEST(StartUp, ASettingsFileWithoutItsCrEndsNamingTheLineEnds) {
+    rig::Rig rig;
+    std::string ini = rig.read_file("c/dravimol/dravimol.ini");
+    std::string lf_only;
+    for (char c : ini)
+        if (c != '\r') lf_only += c;
+    rig.write_file("c/dravimol/dravimol.ini", lf_only);
+    rig.start([&] { resident::start_up(rig.program); });
+    EXPECT_EQ(rig.exit_code(), 1);
+    EXPECT_NE(rig.stdout_text().find("\"dravimol.ini\" has lost the CR of its CR LF line ends"), std::string::npos)
+        << rig.stdout_text();
+    EXPECT_EQ(rig.stdout_text().find("substitution"), std::string::npos) << rig.stdout_text();
+    EXPECT_EQ(rig.pc.dos().open_count(), 0);
+}
+
 }  // namespace

@@ -108,6 +108,35 @@ TEST(DictionaryImage, OffsetsAreStorableAndFillersPadLargeFiles) {
     EXPECT_EQ(back.words[17].translations, std::vector<std::string>{"translation 1012 of the test"});
 }
 
+// The least a text takes is a code for every four characters: a word list that must
+// pass the 24-bit reach so is refused before any table is built.
+TEST(DictionaryImage, AListThatMustPassTheReachIsRefusedBeforeCoding) {
+    struct Case {
+        const char* what;
+        std::uint32_t words, head, translations, translation;  // counts and lengths
+        const char* refused;                                     // nullptr: goes on to coding
+    };
+    // 4000 words of 100 translations of 160 characters: 4000 * (1 + 100 * 41) + 1 bytes.
+    const Case cases[] = {
+        {"lists within reach", 4000, 8, 100, 160, nullptr},
+        {"lists beyond reach", 4100, 8, 100, 160, ".rec would take at least 16814101 bytes"},
+        {"tails beyond reach", 1200000, 76, 0, 0, ".sfx would take at least"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dict_import::WordList list;
+        list.translations.assign(c.translations, dict_import::Span{0, c.translation});
+        for (std::uint32_t w = 0; w < c.words; ++w) list.words.push_back({{0, c.head}, 0, c.translations});
+        try {
+            dict_import::refuse_beyond_reach(list);
+            EXPECT_EQ(c.refused, nullptr);
+        } catch (const dict_import::ImportError& e) {
+            ASSERT_NE(c.refused, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.refused), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(ImportTsv, EveryKindOfLineEndEndsALine) {
     for (const char* end : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(testing::PrintToString(end));

@@ -178,6 +178,9 @@ TEST(ImportErrors, DamagedSourcesNameFileAndPlaceAndLeaveNoFiles) {
              return options_for(f, SourceFormat::tsv, f.write("in.tsv", "good\tok\nfine\tb\xFFo\n").string());
          },
          {"in.tsv line 2, column 7", "invalid UTF-8"}},
+        {"a source that never ends",
+         [](const TempFolder& f) { return options_for(f, SourceFormat::tsv, "/dev/zero"); },
+         {"/dev/zero line 1: a line of more than 16 MiB", "more than a dictionary can hold"}},
         {"missing source",
          [](const TempFolder& f) { return options_for(f, SourceFormat::tsv, (f.path() / "none.tsv").string()); },
          {"none.tsv"}},
@@ -210,6 +213,37 @@ TEST(ImportErrors, AnArchiveThatExpandsPastWhatADictionaryHoldsIsRefused) {
     }
     EXPECT_EQ(dict_import::read_maybe_compressed(path, 3 << 20).size(),
               std::size_t{3} << 20);  // up to the cap it reads
+}
+
+// The line that is too long is named, whatever line ends come before it; the whole
+// text is bounded too.
+TEST(ImportErrors, ALineOrAFileTooLongIsRefusedWhileItIsRead) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;  // nullptr: read whole
+    };
+    const std::string five(5, 'x'), six(6, 'x');
+    const std::vector<Case> cases = {
+        {"lines up to the limit", five + "\n" + five + "\r\n" + five + "\r" + five, nullptr},
+        {"first line", six + "\n", "in.txt line 1: a line of more than"},
+        {"after LF", five + "\n" + six, "in.txt line 2: a line"},
+        {"after CR LF", five + "\r\n\r\n" + six + "\n", "in.txt line 3: a line"},
+        {"after lone CR", "a\rb\r" + six, "in.txt line 3: a line"},
+        {"the whole text", std::string(31, '\n'), "in.txt: more than 30 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string path = folder.write("in.txt", c.text).string();
+        try {
+            EXPECT_EQ(dict_import::read_text_lines(path, 5, 30), c.text);
+            EXPECT_EQ(c.error, nullptr);
+        } catch (const dict_import::ImportError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(ImportErrors, MalformedTableSourceLinesNameTheFileAndLine) {

@@ -139,6 +139,38 @@ TEST_F(DictCommands, LookupPrintsTranslationsOrNearestHeadwords) {
     EXPECT_EQ(lookup("absent", "house").code, 1);
 }
 
+// Two headwords of one text (as a correction into an existing headword once made):
+// the look-up reaches only the first. The check reports it; the repair merges them
+// as the import does, unless their lists together hold more than a list can.
+TEST_F(DictCommands, CheckReportsAHeadwordTwiceAndRepairMergesThem) {
+    // A word the store adds again goes before the one there.
+    make("test", {{"dog", "perro", "chucho"}, {"cat", "gato"}, {"dog", "can", "perro"}, {"Dog", "Perro"}});
+    Outcome plain = check("test");
+    EXPECT_EQ(plain.code, 1);
+    EXPECT_NE(plain.out.find("record 3: \"dog\" is a headword above already"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find("\"Dog\""), std::string::npos)
+        << plain.out;  // letter case apart, as the import keeps them
+
+    Outcome repaired = check("test", true);
+    EXPECT_EQ(repaired.code, 0) << repaired.out;
+    EXPECT_NE(repaired.out.find("repaired: headwords merged into one of the same text: 1"), std::string::npos)
+        << repaired.out;
+    EXPECT_EQ(run(dravimol_dict::run_export, {"test"}).out, "cat\tgato\nDog\tPerro\ndog\tcan\tperro\tchucho\n");
+
+    std::vector<std::string> thirty = {"dog"}, other = {"dog"};
+    for (int n = 1; n <= 30; ++n) {
+        thirty.push_back("t" + std::to_string(n));
+        other.push_back("u" + std::to_string(n));
+    }
+    make("test", {thirty, other});
+    Outcome too_many = check("test", true);
+    EXPECT_EQ(too_many.code, 1);
+    EXPECT_NE(too_many.out.find("headwords not merged: their lists together hold more than 50 translations: 1"),
+              std::string::npos)
+        << too_many.out;
+    EXPECT_NE(too_many.out.find("is a headword above already"), std::string::npos) << too_many.out;
+}
+
 TEST_F(DictCommands, LookupConvertsTheWordLikeTheImport) {
     // ruseng holds code page 866 text in the stored set; croeng the Croatian 7-bit set.
     make("ruseng", {{"дом", "house"}, {"мышь", "mouse"}});

@@ -5,7 +5,9 @@
 // unstorable offset is copied to the end of .rec, a tail or list beyond its file is
 // dropped because nothing of it could be read); misplaced end records and a partial
 // last record are removed, the words are sorted stably in the index order (on their
-// stored-set text), and the end record is put last. The files are then written
+// stored-set text), words of one text are merged into one headword as the import
+// merges them (unless their lists together hold more than a list can), and the end
+// record is put last. The files are then written
 // back: the index whole, the others only where they changed.
 #include "dravimol-dict/dictionary_repair.h"
 
@@ -75,6 +77,7 @@ public:
             fix_list(record);
         }
         sort_words(words);
+        merge_same_words(words);
         rebuild_index(words);
     }
 
@@ -195,24 +198,19 @@ private:
         write_list(record, list.entries, "list copied to the end of .rec");
     }
 
-    void write_list(IndexRecord& record, const Entries& entries, const std::string& fix) {
+    bool write_list(IndexRecord& record, const Entries& entries, const std::string& fix) {
         Offset offset{};
         std::size_t before = images_.rec.bytes.size();
-        if (!reserve(images_.rec, dictionary::REC_FILLER, offset)) {
-            out_of_reach(images_.rec, before);
-            return;
-        }
+        if (!reserve(images_.rec, dictionary::REC_FILLER, offset)) return out_of_reach(images_.rec, before);
         for (const std::string& entry : entries) {
             images_.rec.bytes += entry;
             images_.rec.bytes.push_back(0);
         }
         images_.rec.bytes.push_back(LIST_END);
-        if (images_.rec.bytes.size() >= dictionary::OFFSET_LIMIT) {
-            out_of_reach(images_.rec, before);
-            return;
-        }
+        if (images_.rec.bytes.size() >= dictionary::OFFSET_LIMIT) return out_of_reach(images_.rec, before);
         record.list_offset = offset;
         ++counts[fix];
+        return true;
     }
 
     // A copy that would take the file past what an offset reaches is not made: the
@@ -248,6 +246,63 @@ private:
         for (std::size_t i : order) sorted.push_back(words[i]);
         words.swap(sorted);
         ++counts["records sorted"];
+    }
+
+    // Words of one text stand together in the sorted index, among the words equal in
+    // the index order; the look-up reaches only one of them. Each later one is merged
+    // into the first.
+    void merge_same_words(std::vector<IndexRecord>& words) {
+        std::vector<IndexRecord> kept;
+        std::vector<std::string> texts;  // of the kept words, from the first equal one on
+        kept.reserve(words.size());
+        std::size_t equal_from = 0;
+        for (const IndexRecord& record : words) {
+            std::string text = text_of(record);
+            if (texts.empty() || dictionary::compare_words(text.c_str(), texts.back().c_str()) != 0) {
+                texts.clear();
+                equal_from = kept.size();
+            }
+            auto same = std::find(texts.begin(), texts.end(), text);
+            if (same != texts.end() &&
+                merge_list(kept[equal_from + static_cast<std::size_t>(same - texts.begin())], record))
+                continue;
+            kept.push_back(record);
+            texts.push_back(std::move(text));
+        }
+        words.swap(kept);
+    }
+
+    // Gives into the translations of from that it lacks; false (nothing changed) when
+    // the list would then hold more than a list can, or cannot be written.
+    bool merge_list(IndexRecord& into, const IndexRecord& from) {
+        Entries merged = dictionary::read_list(images_.rec.bytes, value_of(into.list_offset)).entries;
+        const std::size_t held = merged.size();
+        std::vector<std::string> shown;
+        for (const std::string& entry : merged) shown.push_back(entry_text(entry));
+        for (const std::string& entry : dictionary::read_list(images_.rec.bytes, value_of(from.list_offset)).entries) {
+            std::string text = entry_text(entry);
+            if (std::find(shown.begin(), shown.end(), text) != shown.end()) continue;
+            merged.push_back(entry);
+            shown.push_back(std::move(text));
+        }
+        if (merged.size() > static_cast<std::size_t>(dictionary::LIST_MAX_ENTRIES)) {
+            all_fixed = false;
+            ++counts["headwords not merged: their lists together hold more than " +
+                     std::to_string(dictionary::LIST_MAX_ENTRIES) + " translations"];
+            return false;
+        }
+        if (merged.size() == held) {
+            ++counts["headwords merged into one of the same text"];
+            return true;
+        }
+        return write_list(into, merged, "headwords merged into one of the same text");
+    }
+
+    // A coded list entry as the picker shows it, to find a translation held twice.
+    std::string entry_text(const std::string& coded) {
+        char text[dictionary::WORD_SIZE];
+        dictionary::decode_stored(table_, reinterpret_cast<const std::uint8_t*>(coded.c_str()), text, sizeof text);
+        return text;
     }
 
     void rebuild_index(const std::vector<IndexRecord>& words) {

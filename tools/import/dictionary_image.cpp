@@ -7,6 +7,33 @@
 
 namespace dict_import {
 
+namespace {
+
+// The fewest codes a text of this many characters takes.
+std::size_t least_codes(std::size_t characters) {
+    constexpr std::size_t MOST_PER_CODE = dictionary::SUBST_SLOT - 1;
+    return (characters + MOST_PER_CODE - 1) / MOST_PER_CODE;
+}
+
+[[noreturn]] void refuse(const char* file, std::size_t least) {
+    throw ImportError("the dictionary is too large: " + std::string(file) + " would take at least " +
+                      std::to_string(least) + " bytes, beyond the 16 MB a 24-bit offset reaches");
+}
+
+}  // namespace
+
+void refuse_beyond_reach(const WordList& list) {
+    std::size_t sfx = 1, rec = 1;  // their first bytes
+    for (const CollectedWord& word : list.words) {
+        std::size_t head = least_codes(word.head.length);
+        if (head > static_cast<std::size_t>(dictionary::HEAD_LEN)) sfx += head - dictionary::HEAD_LEN + 1;
+        rec += 1;  // the list's end byte
+        for (std::uint32_t t = 0; t < word.count; ++t) rec += least_codes(list.translations[word.first + t].length) + 1;
+    }
+    if (sfx >= dictionary::OFFSET_LIMIT) refuse(".sfx", sfx);
+    if (rec >= dictionary::OFFSET_LIMIT) refuse(".rec", rec);
+}
+
 CodedDictionary build_image(const EntryCollector& collected, const WordList& list, const TableEntries& table) {
     CodedDictionary result;
     result.sbs = table_file_text(table);

@@ -20,6 +20,11 @@ struct CodedDictionary {
     std::size_t coded_bytes = 0;  // the same coded
 };
 
+// Throws ImportError when the files of list must pass what a 24-bit offset reaches
+// whatever table codes them: a code stands for at most four characters, so the least
+// each text can take is known before the table is built.
+void refuse_beyond_reach(const WordList& list);
+
 // Codes the words of list (stored-set texts) with table; throws ImportError when a
 // file would pass what a 24-bit offset reaches.
 CodedDictionary build_image(const EntryCollector& collected, const WordList& list, const TableEntries& table);

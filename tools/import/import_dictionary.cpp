@@ -70,6 +70,7 @@ ImportReport import_dictionary(const ImportOptions& options) {
     progress("sorting");
     WordList list = sort_and_merge(collected);
     refuse_empty(options, collected.counts(), list.words.size());
+    refuse_beyond_reach(list);
 
     progress("building the substitution table");
     TableEntries table = build_table(table_texts(collected, list));

@@ -49,7 +49,7 @@ std::string text_path_for(const std::string& index_path) {
 }
 
 std::vector<IndexEntry> read_index(const std::string& path, std::size_t text_size) {
-    std::string data = read_whole_file(path);
+    std::string data = read_text_lines(path);
     std::vector<IndexEntry> entries;
     std::unordered_set<std::uint64_t> seen;
     std::string_view rest(data);

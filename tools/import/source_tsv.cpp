@@ -36,7 +36,7 @@ std::string escape_field(std::string_view text) {
 }
 
 void read_tsv(const std::string& path, EntryCollector& out) {
-    std::string data = read_whole_file(path);
+    std::string data = read_text_lines(path);
     std::string_view rest(data);
     std::size_t line_number = 0;
     std::string unescaped;
