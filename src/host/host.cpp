@@ -26,10 +26,6 @@ namespace {
 
 constexpr int ESC_WAIT_MS = 50;          // how long a lone ESC waits for the rest of a sequence
 constexpr int KEYBOARD_GONE_EXIT = 255;  // the terminal closed before the program went resident
-// The least time between two frames: a shell pouring out text is drawn forty times
-// a second at most, not once for every read; the first frame after a quiet spell
-// goes out at once.
-constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(25);
 // How long a shell may take to echo a key before a pop-up reads its screen.
 constexpr auto ECHO_TIME = std::chrono::milliseconds(30);
 constexpr int ECHO_PAUSE_MS = 5;  // a pause this long after the shell wrote ends its echo
@@ -199,20 +195,24 @@ void Host::take_child_screen() {
     sync_.to_video(child_->screen().frame(), child_->screen().cursor(), program_.pc);
 }
 
+// Draws the picture once the frame's turn has come; a frame whose turn has not come
+// waits (see wait).
 void Host::draw() {
     if (!draws_) return;
     auto now = std::chrono::steady_clock::now();
-    if (now - last_draw_ < FRAME_INTERVAL) {
-        draw_deferred_ = true;
-        return;
-    }
-    last_draw_ = now;
-    draw_deferred_ = false;
+    draw_deferred_ = frames_.ms_to_turn(now) > 0;
+    if (draw_deferred_) return;
     const pc::Pc& machine = program_.pc;
     TerminalSize size = terminal_size(out_fd_);
-    if (passing_through_) return write_out(screen_.draw(child_->screen().frame(), child_->screen().cursor(), size));
-    Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
-    write_out(screen_.draw(frame, cursor_from_video(machine), size));
+    std::string bytes;
+    if (passing_through_) {
+        bytes = screen_.draw(child_->screen().frame(), child_->screen().cursor(), size);
+    } else {
+        Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
+        bytes = screen_.draw(frame, cursor_from_video(machine), size);
+    }
+    write_out(bytes);
+    frames_.drawn(now, !bytes.empty());
 }
 
 void Host::wait(bool for_tick) {
@@ -220,8 +220,14 @@ void Host::wait(bool for_tick) {
     if (!pending_.empty()) timeout = sooner(timeout, ESC_WAIT_MS);
     if (draw_deferred_) timeout = sooner(timeout, ms_to_next_frame());
     Ready ready = poll_sources(timeout, !frozen());
-    if (ready.timed_out && !pending_.empty()) return read_terminal_done();
-    if (ready.terminal) read_terminal();
+    if (ready.timed_out && !pending_.empty()) {
+        frames_.input_came();
+        return read_terminal_done();
+    }
+    if (ready.terminal) {
+        frames_.input_came();
+        read_terminal();
+    }
     if (ready.child && !child_->read_output()) child_closed_ = true;
 }
 
@@ -245,11 +251,7 @@ Host::Ready Host::poll_sources(int timeout, bool child_output) {
     return {count == 0, (fds[TERMINAL].revents & READABLE) != 0, (fds[CHILD].revents & READABLE) != 0};
 }
 
-int Host::ms_to_next_frame() const {
-    auto left = FRAME_INTERVAL - (std::chrono::steady_clock::now() - last_draw_);
-    auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    return ms < 1 ? 1 : static_cast<int>(ms);
-}
+int Host::ms_to_next_frame() const { return std::max(frames_.ms_to_turn(std::chrono::steady_clock::now()), 1); }
 
 void Host::reap_child() {
     child_ended_.take();

@@ -14,6 +14,7 @@
 
 #include "host/child_terminal.h"
 #include "host/code_map.h"
+#include "host/frame_pacer.h"
 #include "host/host_clock.h"
 #include "host/resident_channel.h"
 #include "host/screen_sync.h"
@@ -108,8 +109,9 @@ private:
     bool draw_deferred_ = false;  // a frame waits for its turn
     bool keyboard_protocol_ = false;  // the terminal reports keys by the kitty protocol
     bool passing_through_ = false;  // the program is gone: the shell's screen is drawn as it is
-    std::chrono::steady_clock::time_point last_draw_{};
     std::chrono::steady_clock::time_point last_key_to_child_{};
+
+    FramePacer frames_;
 };
 
 }  // namespace host
