@@ -195,15 +195,20 @@ void Host::take_child_screen() {
     sync_.to_video(child_->screen().frame(), child_->screen().cursor(), program_.pc);
 }
 
-// Draws the picture once the frame's turn has come; a frame whose turn has not come
-// waits (see wait).
+// Draws the picture when anything it is drawn from changed and the frame's turn has
+// come; a frame whose turn has not come waits (see wait).
 void Host::draw() {
     if (!draws_) return;
+    const pc::Pc& machine = program_.pc;
+    TerminalSize size = terminal_size(out_fd_);
+    FrameSources sources = frame_sources(machine, child_ ? child_->screen().changes() : 0, size);
+    if (sources == drawn_from_) {
+        draw_deferred_ = false;
+        return;
+    }
     auto now = std::chrono::steady_clock::now();
     draw_deferred_ = frames_.ms_to_turn(now) > 0;
     if (draw_deferred_) return;
-    const pc::Pc& machine = program_.pc;
-    TerminalSize size = terminal_size(out_fd_);
     std::string bytes;
     if (passing_through_) {
         bytes = screen_.draw(child_->screen().frame(), child_->screen().cursor(), size);
@@ -211,8 +216,15 @@ void Host::draw() {
         Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
         bytes = screen_.draw(frame, cursor_from_video(machine), size);
     }
+    drawn_from_ = sources;
     write_out(bytes);
     frames_.drawn(now, !bytes.empty());
+}
+
+// The terminal's picture is not known any more: the next frame draws it whole.
+void Host::redraw_all() {
+    screen_.redraw_all();
+    drawn_from_.reset();
 }
 
 void Host::wait(bool for_tick) {
@@ -244,7 +256,7 @@ Host::Ready Host::poll_sources(int timeout, bool child_output) {
     };
     int count = ::poll(fds, COUNT, timeout);
     if (count < 0) return {};  // a signal: look again
-    if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
+    if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) redraw_all();
     if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
     if (fds[CHANNEL].revents & POLLIN) channel_->answer(resident() ? resident::RESIDENT_SIGNATURE : "");
     constexpr short READABLE = POLLIN | POLLHUP | POLLERR;

@@ -15,6 +15,7 @@
 #include "host/child_terminal.h"
 #include "host/code_map.h"
 #include "host/frame_pacer.h"
+#include "host/frame_sources.h"
 #include "host/host_clock.h"
 #include "host/resident_channel.h"
 #include "host/screen_sync.h"
@@ -69,6 +70,7 @@ private:
     void pass_keys_to_child();
     void take_child_screen();
     void draw();
+    void redraw_all();
     void hand_screen_to_child();
     int ms_to_next_frame() const;
     void wait(bool for_tick);
@@ -112,6 +114,7 @@ private:
     std::chrono::steady_clock::time_point last_key_to_child_{};
 
     FramePacer frames_;
+    std::optional<FrameSources> drawn_from_;  // what the terminal's picture shows; none: not known
 };
 
 }  // namespace host
