@@ -158,11 +158,12 @@ bool Host::resident() const { return resident::still_resident(program_); }
 bool Host::frozen() const { return resident::resident_of(program_).popup_active != 0; }
 
 // Whether a tick would change anything now: a hot key's request waits for the next
-// safe moment, a pop-up runs, the typing pump has keys to give, a chord is held, or
-// text mode walks on to the next word and opens its window, tick by tick.
+// safe moment, the typing pump has keys to give, a chord is held, or text mode walks
+// on to the next word and opens its window, tick by tick. An open window waiting for
+// a key needs none: the ticks that came due meanwhile go before its next key.
 bool Host::ticks_wanted() const {
     const resident::Resident& r = resident::resident_of(program_);
-    if (r.popup_request || r.remove_request || r.setup_request || r.accent_request || r.popup_active) return true;
+    if (r.popup_request || r.remove_request || r.setup_request || r.accent_request) return true;
     if (!steps_.empty() && steps_.front().event.kind == pc::Event::Kind::tick) return true;
     // Shift keys held by themselves: the timer matches a pop-up key made of them alone.
     if (child_ && (program_.pc.keyboard_flags() & SHIFT_KEYS_HELD) != 0) return true;
