@@ -196,20 +196,18 @@ void Host::take_child_screen() {
     sync_.to_video(child_->screen().frame(), child_->screen().cursor(), program_.pc);
 }
 
-// Draws the picture when anything it is drawn from changed and the frame's turn has
-// come; a frame whose turn has not come waits (see wait).
+// Draws the picture when the frame's turn has come and anything it is drawn from
+// changed; a frame whose turn has not come waits (see wait). The turn is asked first:
+// a shell pouring out text calls here for every read.
 void Host::draw() {
     if (!draws_) return;
-    const pc::Pc& machine = program_.pc;
-    TerminalSize size = terminal_size(out_fd_);
-    FrameSources sources = frame_sources(machine, child_ ? child_->screen().changes() : 0, size);
-    if (sources == drawn_from_) {
-        draw_deferred_ = false;
-        return;
-    }
     auto now = std::chrono::steady_clock::now();
     draw_deferred_ = frames_.ms_to_turn(now) > 0;
     if (draw_deferred_) return;
+    const pc::Pc& machine = program_.pc;
+    TerminalSize size = terminal_size(out_fd_);
+    FrameSources sources = frame_sources(machine, child_ ? child_->screen().changes() : 0, size);
+    if (sources == drawn_from_) return;
     std::string bytes;
     if (passing_through_) {
         bytes = screen_.draw(child_->screen().frame(), child_->screen().cursor(), size);
