@@ -27,10 +27,6 @@ namespace {
 
 constexpr int ESC_WAIT_MS = 50;          // how long a lone ESC waits for the rest of a sequence
 constexpr int KEYBOARD_GONE_EXIT = 255;  // the terminal closed before the program went resident
-// The least time between two frames: a shell pouring out text is drawn forty times
-// a second at most, not once for every read; the first frame after a quiet spell
-// goes out at once.
-constexpr auto FRAME_INTERVAL = std::chrono::milliseconds(25);
 // How long a shell may take to echo a key before a pop-up reads its screen.
 constexpr auto ECHO_TIME = std::chrono::milliseconds(30);
 constexpr int ECHO_PAUSE_MS = 5;  // a pause this long after the shell wrote ends its echo
@@ -174,11 +170,12 @@ bool Host::resident() const { return resident::still_resident(program_); }
 bool Host::frozen() const { return resident::resident_of(program_).popup_active != 0; }
 
 // Whether a tick would change anything now: a hot key's request waits for the next
-// safe moment, a pop-up runs, the typing pump has keys to give, a chord is held, or
-// text mode walks on to the next word and opens its window, tick by tick.
+// safe moment, the typing pump has keys to give, a chord is held, or text mode walks
+// on to the next word and opens its window, tick by tick. An open window waiting for
+// a key needs none: the ticks that came due meanwhile go before its next key.
 bool Host::ticks_wanted() const {
     const resident::Resident& r = resident::resident_of(program_);
-    if (r.popup_request || r.remove_request || r.setup_request || r.accent_request || r.popup_active) return true;
+    if (r.popup_request || r.remove_request || r.setup_request || r.accent_request) return true;
     if (input_.tick_first()) return true;
     // Shift keys held by themselves: the timer matches a pop-up key made of them alone.
     if (child_ && (program_.pc.keyboard_flags() & SHIFT_KEYS_HELD) != 0) return true;
@@ -222,20 +219,34 @@ void Host::take_child_screen() {
     sync_.to_video(child_->screen().frame(), child_->screen().cursor(), program_.pc);
 }
 
+// Draws the picture when the frame's turn has come and anything it is drawn from
+// changed; a frame whose turn has not come waits (see wait). The turn is asked first:
+// a shell pouring out text calls here for every read.
 void Host::draw() {
     if (!draws_) return;
     auto now = std::chrono::steady_clock::now();
-    if (now - last_draw_ < FRAME_INTERVAL) {
-        draw_deferred_ = true;
-        return;
-    }
-    last_draw_ = now;
-    draw_deferred_ = false;
+    draw_deferred_ = frames_.ms_to_turn(now) > 0;
+    if (draw_deferred_) return;
     const pc::Pc& machine = program_.pc;
     TerminalSize size = terminal_size(out_fd_);
-    if (passing_through_) return write_out(screen_.draw(child_->screen().frame(), child_->screen().cursor(), size));
-    Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
-    write_out(screen_.draw(frame, cursor_from_video(machine), size));
+    FrameSources sources = frame_sources(machine, child_ ? child_->screen().changes() : 0, size);
+    if (sources == drawn_from_) return;
+    std::string bytes;
+    if (passing_through_) {
+        bytes = screen_.draw(child_->screen().frame(), child_->screen().cursor(), size);
+    } else {
+        Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
+        bytes = screen_.draw(frame, cursor_from_video(machine), size);
+    }
+    drawn_from_ = sources;
+    write_out(bytes);
+    frames_.drawn(now, !bytes.empty());
+}
+
+// The terminal's picture is not known any more: the next frame draws it whole.
+void Host::redraw_all() {
+    screen_.redraw_all();
+    drawn_from_.reset();
 }
 
 void Host::wait(bool for_tick) {
@@ -243,8 +254,14 @@ void Host::wait(bool for_tick) {
     if (!pending_.empty()) timeout = sooner(timeout, ESC_WAIT_MS);
     if (draw_deferred_) timeout = sooner(timeout, ms_to_next_frame());
     Ready ready = poll_sources(timeout, !frozen());
-    if (ready.timed_out && !pending_.empty()) return read_terminal_done();
-    if (ready.terminal) read_terminal();
+    if (ready.timed_out && !pending_.empty()) {
+        frames_.input_came();
+        return read_terminal_done();
+    }
+    if (ready.terminal) {
+        frames_.input_came();
+        read_terminal();
+    }
     if (ready.child && !child_->read_output()) child_closed_ = true;
 }
 
@@ -261,18 +278,14 @@ Host::Ready Host::poll_sources(int timeout, bool child_output) {
     };
     int count = ::poll(fds, COUNT, timeout);
     if (count < 0) return {};  // a signal: look again
-    if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
+    if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) redraw_all();
     if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
     if (fds[CHANNEL].revents & POLLIN) channel_->answer(resident() ? resident::RESIDENT_SIGNATURE : "");
     constexpr short READABLE = POLLIN | POLLHUP | POLLERR;
     return {count == 0, (fds[TERMINAL].revents & READABLE) != 0, (fds[CHILD].revents & READABLE) != 0};
 }
 
-int Host::ms_to_next_frame() const {
-    auto left = FRAME_INTERVAL - (std::chrono::steady_clock::now() - last_draw_);
-    auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    return ms < 1 ? 1 : static_cast<int>(ms);
-}
+int Host::ms_to_next_frame() const { return std::max(frames_.ms_to_turn(std::chrono::steady_clock::now()), 1); }
 
 void Host::reap_child() {
     child_ended_.take();

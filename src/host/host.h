@@ -13,6 +13,8 @@
 
 #include "host/child_terminal.h"
 #include "host/code_map.h"
+#include "host/frame_pacer.h"
+#include "host/frame_sources.h"
 #include "host/host_clock.h"
 #include "host/input_queue.h"
 #include "host/resident_channel.h"
@@ -70,6 +72,7 @@ private:
     bool type_ahead_held() const;
     void take_child_screen();
     void draw();
+    void redraw_all();
     void hand_screen_to_child();
     int ms_to_next_frame() const;
     void wait(bool for_tick);
@@ -110,8 +113,10 @@ private:
     bool draw_deferred_ = false;  // a frame waits for its turn
     bool keyboard_protocol_ = false;  // the terminal reports keys by the kitty protocol
     bool passing_through_ = false;  // the program is gone: the shell's screen is drawn as it is
-    std::chrono::steady_clock::time_point last_draw_{};
     std::chrono::steady_clock::time_point last_key_to_child_{};
+
+    FramePacer frames_;
+    std::optional<FrameSources> drawn_from_;  // what the terminal's picture shows; none: not known
 };
 
 }  // namespace host

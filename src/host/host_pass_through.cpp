@@ -41,7 +41,10 @@ int Host::pass_through() {
     for (;;) {
         draw();
         Ready ready = poll_sources(draw_deferred_ ? ms_to_next_frame() : -1, true);
-        if (ready.terminal) pass_terminal_bytes();
+        if (ready.terminal) {
+            frames_.input_came();
+            pass_terminal_bytes();
+        }
         if (ready.child && !child_->read_output()) child_closed_ = true;
     }
 }

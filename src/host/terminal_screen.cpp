@@ -2,6 +2,7 @@
 // for what changed since the last frame.
 #include "host/terminal_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -34,15 +35,17 @@ Cursor shown(const Cursor& c) { return c.visible && on_screen(c) ? c : Cursor{0,
 char32_t printable(char32_t ch) { return (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) ? U'?' : ch; }
 
 // Characters a terminal draws two columns wide: East Asian wide and fullwidth forms
-// and the emoji blocks.
+// and the emoji blocks. Asked several times for every cell of every frame.
 bool is_wide(char32_t ch) {
     static constexpr std::pair<char32_t, char32_t> WIDE[] = {
         {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
         {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
         {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
     };
-    for (const auto& [first, last] : WIDE)
-        if (ch >= first && ch <= last) return true;
+    for (const auto& [first, last] : WIDE) {
+        if (ch < first) return false;  // the ranges are in order: most text stops at the first
+        if (ch <= last) return true;
+    }
     return false;
 }
 
@@ -84,6 +87,14 @@ bool changed(const Frame& now, const Frame& before, int row, int col) {
            drawn_wide(now, row, col) != drawn_wide(before, row, col);
 }
 
+// Whether a row is as it was: then none of its cells changed, since a wide character
+// only ever covers a cell of its own row.
+bool same_row(const Frame& now, const Frame& before, int row) {
+    auto first = static_cast<std::ptrdiff_t>(row * FRAME_COLUMNS);
+    return std::equal(now.cells.begin() + first, now.cells.begin() + first + FRAME_COLUMNS,
+                      before.cells.begin() + first);
+}
+
 }  // namespace
 
 std::string sgr_colours(std::uint8_t attr) {
@@ -119,7 +130,8 @@ std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor) {
     bool everything = !known_;
     std::string cells;
     Pen pen;
-    for (int row = 0; row < FRAME_ROWS; ++row)
+    for (int row = 0; row < FRAME_ROWS; ++row) {
+        if (!everything && same_row(frame, last_, row)) continue;
         for (int col = 0; col < FRAME_COLUMNS; ++col) {
             if (right_half(frame, row, col)) {
                 // Covered by the wide character, drawn with it when either half changed.
@@ -129,6 +141,7 @@ std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor) {
             }
             if (everything || changed(frame, last_, row, col)) write_cell(cells, pen, row, col, frame);
         }
+    }
 
     std::string out;
     if (!cells.empty()) {
