@@ -90,9 +90,16 @@ pc::Event Host::next_event(pc::Pc& machine) {
 }
 
 // Keys typed while the typing pump erases a word or types its replacement wait until
-// its last keystroke, as a person expects of text typed for them; inside a pop-up
-// every key is the window's at once.
-bool Host::type_ahead_held() const { return child_ && !frozen() && !popup::pump_idle(program_); }
+// its last keystroke, as a person expects of text typed for them; keys typed after a
+// hot key wait until its request is served at the next tick (the program takes
+// every key meanwhile for the hot key's own). Inside a pop-up every key is the
+// window's at once.
+bool Host::type_ahead_held() const {
+    if (!child_ || frozen()) return false;
+    const resident::Resident& r = resident::resident_of(program_);
+    const bool request_waits = r.popup_request || r.remove_request || r.setup_request || r.accent_request;
+    return request_waits || !popup::pump_idle(program_);
+}
 
 // A pop-up waits for the next tick. It reads the word at the cursor from display
 // memory, so the shell's screen is taken in first, with the echo of the keys it was

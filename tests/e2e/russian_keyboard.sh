@@ -13,16 +13,13 @@ wait_for 'Russian-English' || fail "the setup screen did not step to ruseng"
 leave_setup
 [[ $(active_dictionary) == 6 ]] || fail "the settings file names dictionary $(active_dictionary)"
 
-# The keyboard switches at the timer tick after the accent key, and keys typed before
-# that tick are the pending request's (a hot key's keystroke is swallowed until its
-# pop-up runs): the letters wait a moment, as a person's would.
+# The keyboard switches at the timer tick after the accent key; the letters typed at
+# once wait for it, and come out Cyrillic.
 keys C-F8
-sleep 0.2
 type_text 'privet'
 keys Space
 wait_for_line "${PROMPT}привет" || fail "bash's line does not read \"привет\""
 keys C-F8
-sleep 0.2
 type_text 'Mir'
 wait_for_line "${PROMPT}привет Mir" || fail "the accent key did not give the Latin keys back"
 
