@@ -12,9 +12,8 @@ keys Enter
 wait_for 'Press any key to go on' || fail "the second start showed no introduction"
 keys Enter
 wait_for 'dravimol is already resident in memory.' || fail "no message that dravimol is resident"
-wait_for_prompt || fail "no prompt after the second start"
-# The message ends without a line break, and the shell goes on where it ends.
-screen_text | grep -qF 'resident in memory. e2e$' || fail "a line break was added after the message"
+# The message ends without a line break, and the shell's prompt follows it there.
+wait_for 'resident in memory. e2e$' || fail "no prompt right after the message"
 type_text 'echo "code=$?"'
 keys Enter
 wait_for_line 'code=0' || fail "the second start did not exit 0"
