@@ -13,8 +13,8 @@ constexpr unsigned char ESC = 0x1B;
 constexpr unsigned char BEL = 0x07;
 constexpr char REPEAT = 'b';  // CSI n b: the last character n more times
 
-constexpr std::size_t LONGEST_HELD = 256;    // a sequence's bytes past it are left out
-constexpr std::size_t LONGEST_REQUEST = 16;  // no setting's name is as long
+constexpr std::size_t LONGEST_HELD = 256;       // a sequence's bytes past it are left out
+constexpr std::size_t LONGEST_REQUEST = 16;     // no setting's name is as long
 constexpr std::size_t MOST_INTERMEDIATES = 15;  // libvterm keeps as many of an escape's
 // The status requests (DCS $ q setting) libvterm 0.1.4 answers; any other kills it.
 constexpr std::string_view ANSWERABLE_REQUESTS[] = {"$q", "$qm", "$qr", "$qs", "$q q", "$q\"q"};

@@ -51,14 +51,14 @@ private:
     void remember_byte(unsigned char byte);
 
     Place place_ = Place::text;
-    int separators_ = 0;     // ';' and ':' of the control sequence kept so far
-    bool cutting_ = false;   // its arguments past the last one kept are being left out
-    bool plain_ = true;      // it has no leader and no intermediate byte
-    bool leading_ = true;    // no argument byte came yet: a leader may still come
+    int separators_ = 0;             // ';' and ':' of the control sequence kept so far
+    bool cutting_ = false;           // its arguments past the last one kept are being left out
+    bool plain_ = true;              // it has no leader and no intermediate byte
+    bool leading_ = true;            // no argument byte came yet: a leader may still come
     std::size_t intermediates_ = 0;  // intermediate bytes of the control sequence
-    std::string held_;       // the escape or control sequence held back
-    std::string content_;    // a device string's printable bytes, up to a request's length
-    std::string last_character_;  // UTF-8 of the last character written, what a repeat repeats
+    std::string held_;               // the escape or control sequence held back
+    std::string content_;            // a device string's printable bytes, up to a request's length
+    std::string last_character_;     // UTF-8 of the last character written, what a repeat repeats
     std::string copy_;
 };
 
