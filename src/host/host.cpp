@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "dictionary/dictionary_identity.h"
+#include "encoding/utf8.h"
 #include "host/screen_text.h"
 #include "pc/dos_console.h"
 #include "pc/bios_data.h"
@@ -209,14 +210,29 @@ void Host::pass_keys_to_child() {
 }
 
 // A character no PC key types goes to the shell as it came, after the keystrokes
-// before it. Inside a pop-up it is no key the window knows, and there is no shell
-// before the program went resident: then it is let go.
+// before it; inside a pop-up, or before there is a shell, it is the program's.
 void Host::pass_text_to_child() {
+    if (!child_ || frozen()) return type_text_into_program();
     std::string text = input_.take_shell_text();
-    if (!child_ || frozen()) return;
     pass_keys_to_child();
     child_->send_bytes(text);
     last_key_to_child_ = std::chrono::steady_clock::now();
+}
+
+// A character no code of the display shows is typed into the program as the letter
+// the dictionaries hold for it, so that a word typed into the window is found (ø as
+// ö, ő as o); one without such a letter is no key the program knows.
+void Host::type_text_into_program() {
+    const std::string text = input_.take_shell_text();
+    std::vector<pc::Step> steps;
+    char32_t ch = 0;
+    for (std::size_t at = 0; encoding::next_code_point(text, at, ch);) {
+        std::uint8_t code = codes_.video_code_for(ch);
+        if (code == '?' && ch != U'?') continue;
+        auto typed = pc::character_steps(code);
+        steps.insert(steps.end(), typed.begin(), typed.end());
+    }
+    input_.push_front_steps(steps);
 }
 
 void Host::take_child_screen() {

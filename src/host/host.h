@@ -69,6 +69,7 @@ private:
     void await_echo();
     void pass_keys_to_child();
     void pass_text_to_child();
+    void type_text_into_program();
     bool type_ahead_held() const;
     void take_child_screen();
     void draw();

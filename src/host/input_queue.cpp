@@ -9,6 +9,11 @@ void InputQueue::push_steps(const std::vector<pc::Step>& steps) {
     for (const pc::Step& step : steps) entries_.push_back({QueuedInput::Kind::step, step, {}});
 }
 
+void InputQueue::push_front_steps(const std::vector<pc::Step>& steps) {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        entries_.push_front({QueuedInput::Kind::step, *step, {}});
+}
+
 void InputQueue::push_key(const TerminalKey& key, const CodeForCharacter& code_for) {
     auto steps = key_steps_of(key, code_for);
     if (steps.empty() && key.kind == TerminalKey::Kind::text) {

@@ -26,6 +26,8 @@ struct QueuedInput {
 class InputQueue {
 public:
     void push_steps(const std::vector<pc::Step>& steps);
+    // Steps that go before everything waiting (what the first entry became).
+    void push_front_steps(const std::vector<pc::Step>& steps);
     // A decoded key: its events, or, for a character no code of the display shows, the
     // character itself for the shell.
     void push_key(const TerminalKey& key, const CodeForCharacter& code_for);
