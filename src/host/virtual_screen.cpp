@@ -7,6 +7,7 @@
 
 #include <vterm.h>
 
+#include "host/c_callback.h"
 #include "host/cell_grid.h"
 #include "host/pen_colours.h"
 #include "host/sequence_guard.h"
@@ -37,6 +38,7 @@ struct VirtualScreen::State {
     std::string replies;
     std::string* output = &replies;  // where the terminal's bytes go now
     SequenceGuard guard;  // keeps libvterm within what it parses safely
+    ExceptionShelf failure;  // what a callback threw inside libvterm
 
     State();
     ~State() { vterm_free(terminal); }
@@ -52,6 +54,9 @@ struct VirtualScreen::State {
     }
 
     static State& of(void* user) { return *static_cast<State*>(user); }
+    static ExceptionShelf& shelf_of(void* user) { return of(user).failure; }
+    template <auto Callback>
+    static constexpr auto shielded = &Shielded<Callback, &State::shelf_of>::call;
     static int putglyph(VTermGlyphInfo* info, VTermPos pos, void* user);
     static int movecursor(VTermPos pos, VTermPos oldpos, int visible, void* user);
     static int scrollrect(VTermRect rect, int downward, int rightward, void* user);
@@ -67,19 +72,19 @@ struct VirtualScreen::State {
 VirtualScreen::State::State() {
     terminal = vterm_new(FRAME_ROWS, FRAME_COLUMNS);
     vterm_set_utf8(terminal, 1);
-    vterm_output_set_callback(terminal, &State::output_bytes, this);
+    vterm_output_set_callback(terminal, shielded<&State::output_bytes>, this);
     terminal_state = vterm_obtain_state(terminal);
     static const VTermStateCallbacks callbacks = [] {
         VTermStateCallbacks c{};
-        c.putglyph = &State::putglyph;
-        c.movecursor = &State::movecursor;
-        c.scrollrect = &State::scrollrect;
-        c.moverect = &State::moverect;
-        c.erase = &State::erase;
-        c.initpen = &State::initpen;
-        c.setpenattr = &State::setpenattr;
-        c.settermprop = &State::settermprop;
-        c.resize = &State::resize;
+        c.putglyph = shielded<&State::putglyph>;
+        c.movecursor = shielded<&State::movecursor>;
+        c.scrollrect = shielded<&State::scrollrect>;
+        c.moverect = shielded<&State::moverect>;
+        c.erase = shielded<&State::erase>;
+        c.initpen = shielded<&State::initpen>;
+        c.setpenattr = shielded<&State::setpenattr>;
+        c.settermprop = shielded<&State::settermprop>;
+        c.resize = shielded<&State::resize>;
         return c;
     }();
     vterm_state_set_callbacks(terminal_state, &callbacks, this);
@@ -186,6 +191,7 @@ VirtualScreen::~VirtualScreen() = default;
 void VirtualScreen::feed(std::string_view bytes) {
     std::string_view guarded = state_->guard.pass(bytes);
     if (!guarded.empty()) vterm_input_write(state_->terminal, guarded.data(), guarded.size());
+    state_->failure.rethrow();
 }
 
 const Frame& VirtualScreen::frame() const {
@@ -205,6 +211,7 @@ std::string VirtualScreen::key_bytes(pc::KeyCode key, char32_t character) {
     state_->output = &bytes;
     type_key(state_->terminal, key, character);
     state_->output = &state_->replies;
+    state_->failure.rethrow();
     return bytes;
 }
 
