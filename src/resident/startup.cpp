@@ -45,17 +45,6 @@ void check_line_ends(Program& p) {
     machine_of(p).terminate(1);
 }
 
-// Install drive, file set, settings and the active dictionary.
-void configure(Program& p) {
-    config::find_install_drive(p);
-    config::copy_drive_to_slots(p);
-    config::build_file_set(p);
-    check_line_ends(p);
-    config::ListEntry active = config::read_settings(p);
-    config::trim_blanks(active.data());
-    config::select_dictionary(p, active.data());
-}
-
 void check_substitution_file(Program& p) {
     pc::Pc& machine = machine_of(p);
     if (machine.dos().exists(config::slot_text(config::config_of(p).files.sbs_path))) return;
@@ -86,6 +75,21 @@ void show_banner(Program& p) {
 
 }  // namespace
 
+void configure(Program& p) {
+    config::find_install_drive(p);
+    config::copy_drive_to_slots(p);
+    config::build_file_set(p);
+    check_line_ends(p);
+    config::ListEntry active = config::read_settings(p);
+    config::trim_blanks(active.data());
+    config::select_dictionary(p, active.data());
+}
+
+void open_active_dictionary(Program& p) {
+    dictionary::load_subst_table(p);
+    dictionary::open_dictionary(p);
+}
+
 void start_up(Program& p) {
     load_image(p);
     configure(p);
@@ -99,9 +103,7 @@ void start_up(Program& p) {
     show_introduction(p);
     show_banner(p);
     config::read_hot_keys(p);
-    // The active dictionary: its table, then its three files, open from here on.
-    dictionary::load_subst_table(p);
-    dictionary::open_dictionary(p);
+    open_active_dictionary(p);
     start_resident(p);
 }
 

@@ -10,4 +10,13 @@ namespace resident {
 // start-up failure or when a copy is resident already.
 [[noreturn]] void start_up(Program& program);
 
+// The steps of start-up that find the files and read the settings: the install drive,
+// the file set, the settings and the active dictionary they name. Ends the program on
+// a settings file whose lines lost their ends.
+void configure(Program& program);
+
+// The active dictionary made ready: its substitution table, then its three files, open
+// from here on.
+void open_active_dictionary(Program& program);
+
 }  // namespace resident

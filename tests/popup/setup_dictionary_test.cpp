@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/config_state.h"
+#include "dictionary/dictionary_files.h"
 #include "dictionary/index_search.h"
 #include "dictionary/store_lock.h"
 #include "encoding/r_set_map.h"

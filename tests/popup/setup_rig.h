@@ -10,12 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "config/dictionary_selection.h"
-#include "config/install_directory.h"
 #include "config/settings_file.h"
-#include "dictionary/dictionary_files.h"
-#include "dictionary/word_coding.h"
 #include "popup/setup_screen.h"
+#include "resident/startup.h"
 #include "support/resident_rig.h"
 #include "window_rig.h"
 
@@ -67,14 +64,8 @@ struct SetupRig {
     // a key and without going resident.
     void start_program() {
         rig.start([this] {
-            config::find_install_drive(p);
-            config::copy_drive_to_slots(p);
-            config::build_file_set(p);
-            config::ListEntry active = config::read_settings(p);
-            config::trim_blanks(active.data());
-            config::select_dictionary(p, active.data());
-            dictionary::load_subst_table(p);
-            dictionary::open_dictionary(p);
+            resident::configure(p);
+            resident::open_active_dictionary(p);
         });
     }
     // Opens the setup screen, which then waits for keys.
