@@ -7,6 +7,7 @@
 
 #include <vterm.h>
 
+#include "encoding/composition.h"
 #include "host/c_callback.h"
 #include "host/cell_grid.h"
 #include "host/pen_colours.h"
@@ -19,6 +20,16 @@ namespace {
 GridRect grid_rect(VTermRect rect) { return {rect.start_row, rect.end_row, rect.start_col, rect.end_col}; }
 
 bool on_screen(VTermPos pos) { return pos.row >= 0 && pos.row < FRAME_ROWS && pos.col >= 0 && pos.col < FRAME_COLUMNS; }
+
+// A cell's character with its combining marks composed into it where Unicode has one
+// character for both (e and U+0301 are é).
+char32_t composed_character(const std::uint32_t* chars) {
+    if (chars[1] == 0) return static_cast<char32_t>(chars[0]);
+    std::size_t count = 0;
+    while (count < VTERM_MAX_CHARS_PER_CELL && chars[count] != 0) ++count;
+    std::u32string cell(chars, chars + count);
+    return encoding::composed(cell);
+}
 
 }  // namespace
 
@@ -95,7 +106,7 @@ VirtualScreen::State::State() {
 int VirtualScreen::State::putglyph(VTermGlyphInfo* info, VTermPos pos, void* user) {
     State& s = of(user);
     if (!on_screen(pos)) return 1;
-    char32_t ch = info->chars[0] != 0 ? static_cast<char32_t>(info->chars[0]) : U' ';
+    char32_t ch = info->chars[0] != 0 ? composed_character(info->chars) : U' ';
     Cell cell{ch, s.text_attr};
     Cell& target = s.shown->at(pos.row, pos.col);
     bool wide = info->width > 1 && pos.col + 1 < FRAME_COLUMNS;

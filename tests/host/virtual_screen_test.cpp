@@ -39,6 +39,13 @@ TEST(VirtualScreen, TextWrapsAtTheRightEdge) {
     EXPECT_EQ(fed.screen.cursor(), (host::Cursor{2, 5, true}));
 }
 
+// Letters written with combining marks (as text pasted from some systems comes) are
+// the one character they compose to; marks that compose with nothing leave the base.
+TEST(VirtualScreen, CombiningMarksComposeIntoTheirLetter) {
+    Fed fed("e\u0301 a\u0308 s\u030C C\u0327 o\u0338 \u0438\u0306");
+    EXPECT_EQ(fed.row(0), "é ä š Ç o й");
+}
+
 TEST(VirtualScreen, LineFeedsAtTheBottomScrollTheScreenUp) {
     Fed fed(numbered_lines(0, 30));
     EXPECT_EQ(fed.row(0), "line 6");
