@@ -33,8 +33,10 @@ pc::Event TerminalFront::next_event(pc::Pc& machine) {
 }
 
 void TerminalFront::show(const pc::Pc& machine) {
-    write_out(
-        screen_.draw(host::frame_from_video(machine), host::cursor_from_video(machine), host::terminal_size(out_fd_)));
+    std::string frame =
+        screen_.draw(host::frame_from_video(machine), host::cursor_from_video(machine), host::terminal_size(out_fd_));
+    // A terminal that stalled took part of the frame: the next one is drawn whole.
+    if (!write_out(frame)) screen_.redraw_all();
 }
 
 void TerminalFront::wait_for_input() {
@@ -64,6 +66,6 @@ void TerminalFront::decode(bool more_may_come) {
     }
 }
 
-void TerminalFront::write_out(const std::string& bytes) const { host::write_to_terminal(out_fd_, bytes); }
+bool TerminalFront::write_out(const std::string& bytes) const { return host::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace disknote

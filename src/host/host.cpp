@@ -246,7 +246,8 @@ void Host::draw() {
         bytes = screen_.draw(frame, cursor_from_video(machine), size);
     }
     drawn_from_ = sources;
-    write_out(bytes);
+    // A terminal that stalled took part of the frame: what it shows is not known.
+    if (!write_out(bytes)) redraw_all();
     frames_.drawn(now, !bytes.empty());
 }
 
@@ -306,6 +307,6 @@ void Host::reap_child() {
     throw HostEnded{128 + SIGHUP};
 }
 
-void Host::write_out(std::string_view bytes) const { host::write_to_terminal(out_fd_, bytes); }
+bool Host::write_out(std::string_view bytes) const { return host::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace host

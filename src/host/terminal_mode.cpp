@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -46,6 +47,15 @@ void install_handlers() {
 void remove_handlers() {
     for (std::size_t i = 0; i < HANDLED_SIGNALS.size(); ++i)
         sigaction(HANDLED_SIGNALS[i], &taken.old_actions[i], nullptr);
+}
+
+// Waits until fd takes bytes again; false when it took none for patience_ms.
+bool await_room(int fd, int patience_ms) {
+    pollfd writable{fd, POLLOUT, 0};
+    int ready;
+    do ready = ::poll(&writable, 1, patience_ms);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0 && (writable.revents & POLLOUT) != 0;
 }
 
 termios raw_mode(termios mode) {
@@ -96,15 +106,20 @@ void restore_terminal() {
     ::tcsetattr(taken.in_fd, TCSANOW, &taken.saved);
 }
 
-// Only write(2): restore_terminal uses it from signal handlers.
-void write_to_terminal(int fd, std::string_view bytes) {
+// Only write(2) and poll(2): restore_terminal uses it from signal handlers.
+bool write_to_terminal(int fd, std::string_view bytes, int patience_ms) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!await_room(fd, patience_ms)) return false;
+            continue;
+        }
+        if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
+    return true;
 }
 
 }  // namespace host

@@ -40,8 +40,13 @@ private:
     SignalPipe resized_;
 };
 
-// Writes all of bytes to the terminal on fd, as far as it takes them.
-void write_to_terminal(int fd, std::string_view bytes);
+// How long a terminal that takes no bytes is waited for before a write gives up.
+constexpr int TERMINAL_PATIENCE_MS = 2000;
+
+// Writes all of bytes to the terminal on fd. A terminal that cannot take them at once
+// (a descriptor set non-blocking) is waited for, as long as it keeps taking bytes;
+// false when it took none for patience_ms, or failed: the rest was not written.
+bool write_to_terminal(int fd, std::string_view bytes, int patience_ms = TERMINAL_PATIENCE_MS);
 
 // Gives the terminal back as the running TerminalMode found it. Uses only
 // async-signal-safe calls; does nothing without a TerminalMode, or when done already.

@@ -1,12 +1,14 @@
 // The terminal for the life of a program, on a pseudo-terminal: raw mode and the
 // alternate screen, and the terminal given back as found, also when a signal ends
-// the program.
+// the program; frames written whole to a terminal that takes them slowly.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <future>
 #include <string>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -87,6 +89,54 @@ TEST(TerminalMode, GivenBackWhenASignalEndsTheProgram) {
         EXPECT_TRUE(pty.as_found());
         EXPECT_NE(pty.output().find("\x1b[?1049l"), std::string::npos);
     }
+}
+
+// A terminal that cannot take a frame at once: a non-blocking pipe of one page.
+struct SlowTerminal {
+    SlowTerminal() {
+        EXPECT_EQ(::pipe2(fds, O_NONBLOCK), 0);
+        ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
+    }
+    ~SlowTerminal() {
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+    // Everything written until the writer closes its end.
+    std::string read_all() const {
+        std::string bytes;
+        char buffer[1024];
+        for (;;) {
+            pollfd readable{fds[0], POLLIN, 0};
+            if (::poll(&readable, 1, 5000) <= 0) break;
+            ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        return bytes;
+    }
+    int fds[2] = {-1, -1};
+};
+
+std::string large_frame() {
+    std::string frame;
+    for (int i = 0; frame.size() < 256 * 1024; ++i)
+        frame += "\x1b[" + std::to_string(i % 25 + 1) + ";1H" + std::to_string(i);
+    return frame;
+}
+
+TEST(WriteToTerminal, AFrameIsWrittenWholeWhileTheTerminalTakesIt) {
+    SlowTerminal terminal;
+    const std::string frame = large_frame();
+    auto received = std::async(std::launch::async, [&terminal] { return terminal.read_all(); });
+    EXPECT_TRUE(host::write_to_terminal(terminal.fds[1], frame));
+    ::close(terminal.fds[1]);
+    terminal.fds[1] = -1;
+    EXPECT_TRUE(received.get() == frame) << "every byte, in order";
+}
+
+TEST(WriteToTerminal, ATerminalThatTakesNothingIsWaitedForBoundedly) {
+    SlowTerminal terminal;
+    EXPECT_FALSE(host::write_to_terminal(terminal.fds[1], large_frame(), 50));
 }
 
 TEST(TerminalSize, SmallerThanTheScreenGetsAMessage) {
