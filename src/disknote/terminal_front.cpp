@@ -40,11 +40,11 @@ void TerminalFront::show(const pc::Pc& machine) {
 }
 
 void TerminalFront::wait_for_input() {
-    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {mode_.resize_fd(), POLLIN, 0}};
-    int ready = ::poll(fds, mode_.resize_fd() >= 0 ? 2 : 1, pending_.empty() ? -1 : ESC_WAIT_MS);
+    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {mode_.redraw_fd(), POLLIN, 0}};
+    int ready = ::poll(fds, mode_.redraw_fd() >= 0 ? 2 : 1, pending_.empty() ? -1 : ESC_WAIT_MS);
     if (ready == 0) return decode(false);  // the lone ESC stays alone
     if (ready < 0) return;                 // a signal: look again
-    if (fds[1].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
+    if (fds[1].revents & POLLIN && mode_.take_redraw()) screen_.redraw_all();
     if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return;
     char bytes[256];
     ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
