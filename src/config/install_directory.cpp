@@ -49,6 +49,10 @@ void find_install_drive(Program& p) {
     machine_of(p).terminate(1);
 }
 
+bool install_drive_missing(const Program& p) {
+    return config_of(p).install_drive == static_cast<char>(Config{}.install_drive + DRIVE_ATTEMPTS);
+}
+
 void copy_drive_to_slots(Program& p) {
     FileSet& f = config_of(p).files;
     for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path,

@@ -24,6 +24,10 @@ void set_slot(PathSlot& slot, std::string_view text);
 // ini_path. Ends the program with exit code 1 when no drive holds it.
 void find_install_drive(Program& p);
 
+// Whether find_install_drive went through every drive and none held the settings
+// file (it ended the program then).
+bool install_drive_missing(const Program& p);
+
 // Writes install_drive into the first character of the nine slots other than ini_path.
 void copy_drive_to_slots(Program& p);
 

@@ -33,16 +33,18 @@ pc::Event TerminalFront::next_event(pc::Pc& machine) {
 }
 
 void TerminalFront::show(const pc::Pc& machine) {
-    write_out(
-        screen_.draw(host::frame_from_video(machine), host::cursor_from_video(machine), host::terminal_size(out_fd_)));
+    std::string frame =
+        screen_.draw(host::frame_from_video(machine), host::cursor_from_video(machine), host::terminal_size(out_fd_));
+    // A terminal that stalled took part of the frame: the next one is drawn whole.
+    if (!write_out(frame)) screen_.redraw_all();
 }
 
 void TerminalFront::wait_for_input() {
-    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {mode_.resize_fd(), POLLIN, 0}};
-    int ready = ::poll(fds, mode_.resize_fd() >= 0 ? 2 : 1, pending_.empty() ? -1 : ESC_WAIT_MS);
+    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {mode_.redraw_fd(), POLLIN, 0}};
+    int ready = ::poll(fds, mode_.redraw_fd() >= 0 ? 2 : 1, pending_.empty() ? -1 : ESC_WAIT_MS);
     if (ready == 0) return decode(false);  // the lone ESC stays alone
     if (ready < 0) return;                 // a signal: look again
-    if (fds[1].revents & POLLIN && mode_.take_resize()) screen_.redraw_all();
+    if (fds[1].revents & POLLIN && mode_.take_redraw()) screen_.redraw_all();
     if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return;
     char bytes[256];
     ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
@@ -64,6 +66,6 @@ void TerminalFront::decode(bool more_may_come) {
     }
 }
 
-void TerminalFront::write_out(const std::string& bytes) const { host::write_to_terminal(out_fd_, bytes); }
+bool TerminalFront::write_out(const std::string& bytes) const { return host::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace disknote

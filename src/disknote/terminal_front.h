@@ -23,7 +23,7 @@ private:
     void show(const pc::Pc& machine);
     void wait_for_input();
     void decode(bool more_may_come);
-    void write_out(const std::string& bytes) const;
+    bool write_out(const std::string& bytes) const;  // false: the terminal did not take it all
 
     int in_fd_;
     int out_fd_;

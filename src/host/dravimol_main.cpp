@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "config/install_directory.h"
 #include "host/host.h"
 #include "host/resident_channel.h"
 #include "host/resident_shadow.h"
@@ -36,8 +37,20 @@ constexpr char USAGE[] =
     "The dictionaries live under $DRAVIMOL_DRIVES, else $XDG_DATA_HOME/dravimol/drives,\n"
     "else ~/.local/share/dravimol/drives.\n";
 
+// Said after the program's own message when no drive holds the settings file.
+constexpr char INSTALL_HINT[] =
+    "dravimol: no drive under %s holds \\dravimol\\dravimol.ini; install the delivered files with "
+    "'make run' (in the source folder) or 'dravimol-dict install'\n";
+
 struct Options {
     host::HostOptions host;
+};
+
+// What is left to say once the terminal is the user's own again.
+struct Ending {
+    int exit_code = 0;
+    std::string last_screen;  // what the program said last, when it ended without going resident
+    bool install_hint = false;
 };
 
 // Nothing when the command line is wrong (said on stderr) or only help was asked.
@@ -67,7 +80,7 @@ bool read_options(int argc, char** argv, Options& options, int& exit_code) {
 }
 
 // Runs start-up on the terminal; then, resident, the shell under the host.
-int run(pc::Pc& machine, const Options& options, std::string& last_screen) {
+Ending run(pc::Pc& machine, const Options& options) {
     host::TerminalMode mode(STDIN_FILENO, STDOUT_FILENO);
     Program program(machine);
     host::Host terminal_host(program, STDIN_FILENO, STDOUT_FILENO, mode, options.host);
@@ -75,10 +88,9 @@ int run(pc::Pc& machine, const Options& options, std::string& last_screen) {
     try {
         resident::start_up(program);
     } catch (const pc::ProgramResident&) {
-        return terminal_host.run_resident(host::user_shell());
+        return {terminal_host.run_resident(host::user_shell()), {}, false};
     } catch (const pc::ProgramEnded& ended) {
-        last_screen = terminal_host.last_screen();
-        return ended.exit_code;
+        return {ended.exit_code, terminal_host.last_screen(), config::install_drive_missing(program)};
     }
 }
 
@@ -94,14 +106,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     pc::Pc machine(root);
-    std::string last_screen;
+    Ending ending;
     try {
-        exit_code = run(machine, options, last_screen);
+        ending = run(machine, options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dravimol: %s\n", e.what());
         return 1;
     }
     // The terminal is the user's own again: what the program said last stays on it.
-    std::fputs(last_screen.c_str(), stdout);
-    return exit_code;
+    std::fputs(ending.last_screen.c_str(), stdout);
+    if (ending.install_hint) {
+        std::fflush(stdout);
+        std::fprintf(stderr, INSTALL_HINT, root.c_str());
+    }
+    return ending.exit_code;
 }

@@ -55,11 +55,13 @@ Host::Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOpti
     machine.set_event_source(this);
     pc::dos::stdout_to_console(machine);
     draws_ = mode_.is_terminal() && ::isatty(out_fd_);
-    if (draws_) write_out(std::string(kitty_keys_on()) + std::string(kitty_keys_query()));
+    if (!draws_) return;
+    mode_.keep_mode(kitty_keys_on(), kitty_keys_off());
+    write_out(kitty_keys_query());
 }
 
 Host::~Host() {
-    if (draws_) write_out(kitty_keys_off());
+    mode_.drop_mode();
     program_.pc.set_event_source(nullptr);
     program_.pc.set_stdout_sink(nullptr);
 }
@@ -262,7 +264,8 @@ void Host::draw() {
         bytes = screen_.draw(frame, cursor_from_video(machine), size);
     }
     drawn_from_ = sources;
-    write_out(bytes);
+    // A terminal that stalled took part of the frame: what it shows is not known.
+    if (!write_out(bytes)) redraw_all();
     frames_.drawn(now, !bytes.empty());
 }
 
@@ -288,20 +291,21 @@ void Host::wait(bool for_tick) {
     if (ready.child && !child_->read_output()) child_closed_ = true;
 }
 
-// Waits for the terminal, the shell and the host's own signals; answers a resize, the
-// shell's end and the channel itself, and says what else is there to read.
+// Waits for the terminal, the shell and the host's own signals; answers a resize or
+// a return from a stop, the shell's end and the channel itself, and says what else is
+// there to read.
 Host::Ready Host::poll_sources(int timeout, bool child_output) {
-    enum { TERMINAL, RESIZE, CHILD, CHILD_ENDED, CHANNEL, COUNT };
+    enum { TERMINAL, REDRAW, CHILD, CHILD_ENDED, CHANNEL, COUNT };
     pollfd fds[COUNT] = {
         {input_ended_ ? -1 : in_fd_, POLLIN, 0},
-        {mode_.resize_fd(), POLLIN, 0},
+        {mode_.redraw_fd(), POLLIN, 0},
         {child_ && child_output && !child_closed_ ? child_->output_fd() : -1, POLLIN, 0},
         {child_ended_.fd(), POLLIN, 0},
         {channel_ ? channel_->listen_fd() : -1, POLLIN, 0},
     };
     int count = ::poll(fds, COUNT, timeout);
     if (count < 0) return {};  // a signal: look again
-    if (fds[RESIZE].revents & POLLIN && mode_.take_resize()) redraw_all();
+    if (fds[REDRAW].revents & POLLIN && mode_.take_redraw()) redraw_all();
     if (fds[CHILD_ENDED].revents & POLLIN) reap_child();
     if (fds[CHANNEL].revents & POLLIN) channel_->answer(resident() ? resident::RESIDENT_SIGNATURE : "");
     constexpr short READABLE = POLLIN | POLLHUP | POLLERR;
@@ -322,6 +326,6 @@ void Host::reap_child() {
     throw HostEnded{128 + SIGHUP};
 }
 
-void Host::write_out(std::string_view bytes) const { host::write_to_terminal(out_fd_, bytes); }
+bool Host::write_out(std::string_view bytes) const { return host::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace host

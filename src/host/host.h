@@ -91,7 +91,7 @@ private:
     [[noreturn]] void keyboard_gone();
     int pass_through();
     void pass_terminal_bytes();
-    void write_out(std::string_view bytes) const;
+    bool write_out(std::string_view bytes) const;  // false: the terminal did not take it all
 
     Program& program_;
     int in_fd_;

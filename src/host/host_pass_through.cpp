@@ -36,7 +36,7 @@ void Host::hand_screen_to_child() {
 // The program removed itself: the shell gets the terminal's bytes as they come, and
 // the screen is the shell's, drawn as before.
 int Host::pass_through() {
-    if (draws_) write_out(kitty_keys_off());
+    mode_.drop_mode();
     hand_screen_to_child();
     for (;;) {
         draw();

@@ -19,7 +19,8 @@ std::array<volatile int, NSIG> write_fds = [] {
 }();
 std::array<struct sigaction, NSIG> old_actions{};
 
-void note_signal(int signal_number) {
+// The handler: a byte into the signal's pipe.
+void write_byte(int signal_number) {
     int saved = errno;
     char byte = 1;
     [[maybe_unused]] ssize_t n = ::write(write_fds[static_cast<std::size_t>(signal_number)], &byte, 1);
@@ -34,7 +35,7 @@ SignalPipe::SignalPipe(int signal_number, int extra_flags) : signal_number_(sign
     read_fd_ = fds[0];
     write_fds[static_cast<std::size_t>(signal_number)] = fds[1];
     struct sigaction action {};
-    action.sa_handler = note_signal;
+    action.sa_handler = write_byte;
     action.sa_flags = SA_RESTART | extra_flags;
     sigemptyset(&action.sa_mask);
     ::sigaction(signal_number, &action, &old_actions[static_cast<std::size_t>(signal_number)]);
@@ -47,6 +48,10 @@ SignalPipe::~SignalPipe() {
     ::close(write_fds[at]);
     write_fds[at] = -1;
     ::close(read_fd_);
+}
+
+void SignalPipe::note() const {
+    if (read_fd_ >= 0) write_byte(signal_number_);
 }
 
 bool SignalPipe::take() {

@@ -15,6 +15,9 @@ public:
 
     int fd() const { return read_fd_; }
     bool take();  // empties the descriptor; whether the signal came since
+    // Makes the descriptor readable as the signal would; async-signal-safe, so that
+    // another signal's handler may pass its news on.
+    void note() const;
 
 private:
     int signal_number_;

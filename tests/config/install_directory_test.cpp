@@ -27,6 +27,7 @@ TEST_P(InstallDrive, FindsTheFirstDriveFromCThatHoldsTheSettings) {
     std::string expected = std::string(1, GetParam().expected_drive) + ":\\dravimol\\dravimol.ini";
     EXPECT_EQ(slot_text(rig.program.config.files.ini_path), expected);
     EXPECT_EQ(rig.stdout_text(), "");
+    EXPECT_FALSE(config::install_drive_missing(rig.program));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, InstallDrive,
@@ -56,6 +57,7 @@ TEST(InstallDrive, NoDriveFromCToZHoldingTheSettingsEndsTheProgram) {
             EXPECT_EQ(ended.exit_code, 1) << folder;
         }
         EXPECT_EQ(rig.stdout_text(), "\n Error: \"dravimol.ini\" file is missing!\n\n") << folder;
+        EXPECT_TRUE(config::install_drive_missing(rig.program)) << folder;
     }
 }
 

@@ -1,13 +1,17 @@
 // The resident check between processes: a host answering on its socket, and a
-// dravimol in its shell asking through the environment.
+// dravimol in its shell asking through the environment; the channel's folder gone
+// with its host, however it ended.
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "host/ending_signals.h"
 #include "host/resident_channel.h"
 
 namespace {
@@ -54,6 +59,35 @@ std::optional<std::string> ask_and_answer(host::ResidentChannel& channel, const 
     return asked.get();
 }
 
+// A folder of its own for the channels of a test, as XDG_RUNTIME_DIR.
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(const char* what)
+        : path_(fs::temp_directory_path() / (std::string(what) + '-' + std::to_string(::getpid()))),
+          variable_("XDG_RUNTIME_DIR", path_.string()) {
+        fs::create_directories(path_);
+    }
+    ~RuntimeFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+    ScopedVariable variable_;
+};
+
+// A socket bound at path; listening when asked, else as a host that crashed left it.
+int bound_socket(const fs::path& path, bool listening) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << path;
+    if (listening) {
+        EXPECT_EQ(::listen(fd, 1), 0);
+    }
+    return fd;
+}
+
 TEST(ResidentChannel, AnswersTheSignatureWhileResidentAndNothingAfterRemoval) {
     host::ResidentChannel channel;
     EXPECT_EQ(ask_and_answer(channel, "Parlavox 3.0"), "Parlavox 3.0");
@@ -79,23 +113,85 @@ TEST(ResidentChannel, TheHostNeverWaitsOnAClient) {
 }
 
 TEST(ResidentChannel, LivesInAFolderOnlyTheUserCanOpenAndRemovesIt) {
-    fs::path runtime = fs::temp_directory_path() / ("channel-test-" + std::to_string(::getpid()));
-    fs::create_directories(runtime);
-    ScopedVariable runtime_dir("XDG_RUNTIME_DIR", runtime.string());
+    RuntimeFolder runtime("channel-test");
     fs::path folder;
     {
         host::ResidentChannel channel;
         fs::path socket = channel.path();
         folder = socket.parent_path();
-        EXPECT_EQ(folder.parent_path(), runtime);
-        EXPECT_EQ(folder.filename().string().rfind("dravimol-", 0), 0u) << folder;
+        EXPECT_EQ(folder.parent_path(), runtime.path());
+        std::string named_after_host = "dravimol-" + std::to_string(::getpid()) + "-";
+        EXPECT_EQ(folder.filename().string().rfind(named_after_host, 0), 0u) << folder;
         struct stat status {};
         ASSERT_EQ(::stat(folder.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u);
         EXPECT_TRUE(fs::is_socket(socket));
     }
     EXPECT_FALSE(fs::exists(folder));
-    fs::remove_all(runtime);
+}
+
+TEST(ResidentChannel, ItsFolderGoesWhenASignalEndsTheHost) {
+    RuntimeFolder runtime("channel-signal-test");
+    for (int signal_number : host::ending_signals()) {
+        SCOPED_TRACE(strsignal(signal_number));
+        int named[2];
+        ASSERT_EQ(::pipe(named), 0);
+        pid_t child = ::fork();
+        if (child == 0) {
+            rlimit no_core{0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            host::ResidentChannel channel;
+            std::string folder = fs::path(channel.path()).parent_path().string() + '\n';
+            [[maybe_unused]] ssize_t n = ::write(named[1], folder.data(), folder.size());
+            std::raise(signal_number);
+            ::_exit(0);
+        }
+        ::close(named[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        char buffer[512] = {};
+        ssize_t got = ::read(named[0], buffer, sizeof buffer - 1);
+        ::close(named[0]);
+        ASSERT_GT(got, 1);
+        fs::path folder = std::string(buffer, static_cast<std::size_t>(got - 1));
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "the signal still ends the host";
+        EXPECT_FALSE(fs::exists(folder)) << folder;
+    }
+}
+
+TEST(ResidentChannel, AHostStartingRemovesTheFoldersOfHostsThatAreGone) {
+    RuntimeFolder runtime("channel-abandoned-test");
+    pid_t gone = ::fork();  // a process that has ended: the host of the abandoned folders
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string gone_host = "dravimol-" + std::to_string(gone) + "-";
+    const std::string live_host = "dravimol-" + std::to_string(::getpid()) + "-";
+    enum class Socket { none, left_behind, listening };
+    struct Case {
+        std::string name;
+        Socket socket;
+        bool kept;
+        const char* why;
+    };
+    const Case cases[] = {
+        {gone_host + "a1b2c3", Socket::left_behind, false, "its host was killed"},
+        {gone_host + "d4e5f6", Socket::none, false, "its host was killed before it listened"},
+        {live_host + "g7h8i9", Socket::left_behind, true, "its host still runs"},
+        {gone_host + "j1k2l3", Socket::listening, true, "something answers on its socket"},
+        {"dravimol-j1k2l3", Socket::left_behind, true, "no host named"},
+        {"other-" + std::to_string(gone) + "-m4n5o6", Socket::left_behind, true, "not a channel's folder"},
+    };
+    std::vector<int> sockets;
+    for (const Case& c : cases) {
+        fs::create_directory(runtime.path() / c.name);
+        if (c.socket != Socket::none)
+            sockets.push_back(bound_socket(runtime.path() / c.name / "resident", c.socket == Socket::listening));
+    }
+    {
+        host::ResidentChannel channel;
+        for (const Case& c : cases) EXPECT_EQ(fs::exists(runtime.path() / c.name), c.kept) << c.name << ": " << c.why;
+    }
+    for (int fd : sockets) ::close(fd);
 }
 
 TEST(ResidentSignature, NothingWithoutAHostToAsk) {
