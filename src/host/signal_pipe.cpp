@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,7 +32,8 @@ void write_byte(int signal_number) {
 
 SignalPipe::SignalPipe(int signal_number, int extra_flags) : signal_number_(signal_number) {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot make the pipe for a signal");
     read_fd_ = fds[0];
     write_fds[static_cast<std::size_t>(signal_number)] = fds[1];
     struct sigaction action {};

@@ -8,6 +8,7 @@ namespace host {
 class SignalPipe {
 public:
     // Installs the handler (with SA_RESTART and the extra sigaction flags given).
+    // Throws std::system_error when the pipe cannot be made (no descriptors left).
     explicit SignalPipe(int signal_number, int extra_flags = 0);
     ~SignalPipe();  // gives the old handler back
     SignalPipe(const SignalPipe&) = delete;
