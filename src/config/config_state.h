@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dictionary/dictionary_identity.h"
+
 struct Program;
 
 namespace config {
@@ -69,8 +71,8 @@ struct Config {
     FileSet files;
     char install_drive = 'c';
     std::array<char, DICT_NAME_SIZE> dict_name{};
-    std::int16_t language_id = 0;   // 0 daneng 1 engspa 2 gereng 3 poreng 4 ruseng 5 croeng 6 other
-    std::int16_t cyrillic_set = 0;  // 1 or 2 for ruseng, 0 otherwise
+    dictionary::LanguageId language_id = dictionary::LANG_DANENG;  // the language pair of dict_name
+    std::int16_t cyrillic_set = 0;                                 // 1 or 2 for ruseng, 0 otherwise
 
     // The lasting settings read from dravimol.ini.
     std::uint8_t dict_mode = 0;

@@ -18,7 +18,7 @@ struct Extensions {
     std::string_view grammar;
 };
 
-Extensions extensions_for(std::int16_t language, std::int16_t cyrillic_set) {
+Extensions extensions_for(dictionary::LanguageId language, std::int16_t cyrillic_set) {
     if (language != LANG_RUSENG) return {".chr", ".grm"};
     if (cyrillic_set == 1) return {".cch", ".cgr"};
     return {".rch", ".rgr"};

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/config_state.h"
+#include "dictionary/active_dictionary.h"
 #include "dictionary/dictionary_image.h"
 #include "dictionary/index_maintenance.h"
 #include "dictionary/store_lock.h"
@@ -80,12 +80,13 @@ pc::FileHandle& handle_of(Program& p, DictFile file) {
 }
 
 const char* path_of(const Program& p, DictFile file) {
+    const ActiveDictionary active = active_dictionary(p);
     switch (file) {
-        case DictFile::ndx: return config::config_of(p).files.ndx_path.data();
-        case DictFile::sfx: return config::config_of(p).files.sfx_path.data();
+        case DictFile::ndx: return active.ndx_path;
+        case DictFile::sfx: return active.sfx_path;
         case DictFile::rec: break;
     }
-    return config::config_of(p).files.rec_path.data();
+    return active.rec_path;
 }
 
 void reopen(Program& p, DictFile file, pc::OpenMode mode) {
@@ -114,7 +115,7 @@ void open_current_set(Program& p) {
         *handle = pc::INVALID_HANDLE;
     }
     dos.finish_replacement(sibling_path(p, MARKER_EXTENSION));
-    if (dos.exists(config::config_of(p).files.sbs_path.data())) load_subst_table(p);
+    if (dos.exists(active_dictionary(p).sbs_path)) load_subst_table(p);
     for (DictFile file : {DictFile::ndx, DictFile::sfx, DictFile::rec}) {
         if (store.read_only) handle_of(p, file) = dos.open(path_of(p, file), pc::OpenMode::read);
         else open_or_create(p, file);

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "config/config_state.h"
+#include "dictionary/active_dictionary.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/store_lock.h"
 #include "dictionary/store_state.h"
@@ -35,7 +35,7 @@ void read_stored_word(Program& p, std::int32_t n, char* text) {
 std::int32_t find_word(Program& p, std::int32_t count, const char* word, std::int16_t& found) {
     char stored[WORD_SIZE] = {};
     std::memcpy(stored, word, strnlen(word, WORD_MAX));
-    screen_to_stored(config::config_of(p).cyrillic_set, stored);
+    screen_to_stored(active_dictionary(p).cyrillic_set, stored);
     return find_stored_word(p, count, stored, found);
 }
 

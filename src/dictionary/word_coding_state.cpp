@@ -2,7 +2,7 @@
 // .sbs file, and coding through that table in its character set.
 #include <string>
 
-#include "config/config_state.h"
+#include "dictionary/active_dictionary.h"
 #include "dictionary/store_state.h"
 #include "dictionary/word_coding.h"
 #include "program/machine.h"
@@ -13,7 +13,7 @@ bool load_subst_table(Program& p) {
     auto& table = store_of(p).subst_table;
     table = {};
     auto& dos = machine_of(p).dos();
-    pc::FileHandle file = dos.open(config::config_of(p).files.sbs_path.data(), pc::OpenMode::read, true);
+    pc::FileHandle file = dos.open(active_dictionary(p).sbs_path, pc::OpenMode::read, true);
     if (file == pc::INVALID_HANDLE) return false;
     std::string text;
     char buffer[512];
@@ -24,11 +24,11 @@ bool load_subst_table(Program& p) {
 }
 
 void encode_word(const Program& p, const char* text, std::uint8_t* coded) {
-    encode_word(store_of(p).subst_table, config::config_of(p).cyrillic_set, text, coded);
+    encode_word(store_of(p).subst_table, active_dictionary(p).cyrillic_set, text, coded);
 }
 
 void decode_word(const Program& p, const std::uint8_t* coded, char* text, std::size_t text_size) {
-    decode_word(store_of(p).subst_table, config::config_of(p).cyrillic_set, coded, text, text_size);
+    decode_word(store_of(p).subst_table, active_dictionary(p).cyrillic_set, coded, text, text_size);
 }
 
 }  // namespace dictionary

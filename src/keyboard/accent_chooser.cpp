@@ -41,16 +41,16 @@ std::optional<std::uint8_t> character_before_cursor(Program& p) {
     return machine.memory.read_byte(screen::video_address(machine, screen::cell_offset(row, col)));
 }
 
-std::optional<std::uint8_t> next_in_cycle(const Program& p, std::uint8_t character) {
-    if (config::config_of(p).language_id == dictionary::LANG_CROENG)
+// The partner of character in the cycles the language uses; the Croatian ones win under croeng.
+std::optional<std::uint8_t> next_in_cycle(dictionary::LanguageId language, std::uint8_t character) {
+    if (language == dictionary::LANG_CROENG)
         if (auto croatian = partner(CROATIAN_CYCLE, character)) return croatian;
     return partner(ACCENT_CYCLE, character);
 }
 
 // One Backspace over the old character, then the new one, typed as itself (Č of the
 // Croatian set is the '^' that marks Enter in a list's text).
-void schedule_replacement(Program& p, std::uint8_t next) {
-    popup::Pump& pump = popup::popup_of(p).pump;
+void schedule_replacement(popup::Pump& pump, std::uint8_t next) {
     pump.result_text[0] = static_cast<char>(next);
     pump.result_text[1] = '\0';
     pump.enter_marks = 0;
@@ -66,7 +66,8 @@ void schedule_replacement(Program& p, std::uint8_t next) {
 void accent_chooser(Program& p) {
     auto before = character_before_cursor(p);
     if (!before) return;
-    if (auto next = next_in_cycle(p, *before)) schedule_replacement(p, *next);
+    if (auto next = next_in_cycle(config::config_of(p).language_id, *before))
+        schedule_replacement(popup::popup_of(p).pump, *next);
 }
 
 }  // namespace keyboard

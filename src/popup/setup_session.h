@@ -6,6 +6,7 @@
 
 #include "config/config_state.h"
 #include "config/settings_file.h"
+#include "dictionary/dictionary_identity.h"
 #include "screen/text_screen.h"
 
 struct Program;
@@ -15,7 +16,7 @@ namespace popup {
 // The dictionary in use when the screen opened.
 struct DictionarySelection {
     config::FileSet files;
-    std::int16_t language_id = 0;
+    dictionary::LanguageId language_id = dictionary::LANG_DANENG;
     std::int16_t cyrillic_set = 0;
     std::array<char, config::DICT_NAME_SIZE> dict_name{};
     std::int16_t dict_number = 0;

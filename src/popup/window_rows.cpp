@@ -107,7 +107,7 @@ void clear_hint_rows(Program& p) {
 void show_dict_name(Program& p, std::int16_t mode) {
     const TitlePlace& place = mode == TITLE_IN_SETUP ? SETUP_TITLE : MAIN_TITLE;
     window_text(p, place.blanks, place.row, place.blanks_col);
-    const std::int16_t language = config::config_of(p).language_id;
+    const dictionary::LanguageId language = config::config_of(p).language_id;
     if (language >= 0 && language < static_cast<std::int16_t>(TITLE_MESSAGES.size()))
         window_message(p, TITLE_MESSAGES[static_cast<std::size_t>(language)], place.row, place.centre_col);
     else window_text(p, config::config_of(p).dict_name.data(), place.row, place.name_col);

@@ -48,7 +48,7 @@ bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set) {
     return is_ascii_letter(c) || is_in_set(c, extra);
 }
 
-bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, std::int16_t language_id) {
+bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, dictionary::LanguageId language_id) {
     if (language_id == dictionary::LANG_CROENG && encoding::national_letter(c)) return true;
     return is_word_letter(c, cyrillic_set);
 }

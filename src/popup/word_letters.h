@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "dictionary/dictionary_identity.h"
+
 namespace popup {
 
 // The Cyrillic set whose extra letters are EXTRA_LETTERS_A (code page 866).
@@ -29,6 +31,6 @@ bool is_upper_case_letter(std::uint8_t c);
 bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set);
 // The same, and while the Croatian dictionary is the active one (language_id 5) the
 // ten national codes too, which show its letters č ć š ž đ Č Ć Š Ž Đ.
-bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, std::int16_t language_id);
+bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, dictionary::LanguageId language_id);
 
 }  // namespace popup

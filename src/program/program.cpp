@@ -1,5 +1,8 @@
-// Where each subsystem finds its part of the program's state.
+// Where each subsystem finds its part of the program's state, and the dictionary store
+// the configuration it reads.
 #include "program/program.h"
+
+#include "dictionary/active_dictionary.h"
 
 pc::Pc& machine_of(Program& p) { return p.pc; }
 const pc::Pc& machine_of(const Program& p) { return p.pc; }
@@ -12,6 +15,12 @@ const Config& config_of(const Program& p) { return p.config; }
 namespace dictionary {
 Store& store_of(Program& p) { return p.store; }
 const Store& store_of(const Program& p) { return p.store; }
+
+ActiveDictionary active_dictionary(const Program& p) {
+    const config::FileSet& files = p.config.files;
+    return {files.ndx_path.data(), files.sfx_path.data(), files.rec_path.data(), files.sbs_path.data(),
+            p.config.cyrillic_set};
+}
 }  // namespace dictionary
 
 namespace keyboard {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_identity.h"
 #include "keyboard/accent_chooser.h"
 #include "keyboard/accent_cycles.h"
 #include "pc/bios_calls.h"
@@ -18,13 +19,14 @@
 
 namespace {
 
-constexpr std::int16_t LANGUAGE_ENGSPA = 1, LANGUAGE_CROENG = 5, LANGUAGE_OTHER = 6;
+constexpr dictionary::LanguageId LANGUAGE_ENGSPA = dictionary::LANG_ENGSPA, LANGUAGE_CROENG = dictionary::LANG_CROENG,
+                                 LANGUAGE_OTHER = dictionary::LANG_OTHER;
 constexpr std::uint8_t NO_CHANGE = 0;  // what result_text holds when the chooser did nothing
 
 // A screen with one character before the cursor, and the chooser run on it.
 class Chooser {
 public:
-    Chooser(std::int16_t language_id, int row, int col) : row_(row), col_(col) {
+    Chooser(dictionary::LanguageId language_id, int row, int col) : row_(row), col_(col) {
         rig.program.config.language_id = language_id;
         pc::bios::set_cursor(rig.pc, row, col, 0);
     }
@@ -60,7 +62,7 @@ private:
 
 struct CycleCase {
     const char* name;
-    std::int16_t language_id;
+    dictionary::LanguageId language_id;
     std::uint8_t start;
     std::vector<std::uint8_t> expected;  // one character per press
 };
@@ -115,7 +117,7 @@ TEST(AccentChooser, HandsThePumpOneBackspaceAndTheNewCharacter) {
 }
 
 TEST(AccentChooser, CharactersWithoutACycleAreLeftAlone) {
-    for (std::int16_t language : {LANGUAGE_ENGSPA, LANGUAGE_CROENG})
+    for (dictionary::LanguageId language : {LANGUAGE_ENGSPA, LANGUAGE_CROENG})
         for (std::uint8_t ch : {std::uint8_t{' '}, std::uint8_t{'1'}, std::uint8_t{'x'}, std::uint8_t{0xB1}}) {
             Chooser chooser(language, 10, 20);
             chooser.put(10, 19, ch);
@@ -165,7 +167,7 @@ TEST(AccentChooser, ThePumpSendsBackspaceThenTheNewCharacter) {
 // character as itself (scan code 0), and never an Enter (Č of the Croatian set is
 // the '^' that marks Enter in a list's text).
 TEST(AccentChooser, EveryPairOfEveryCycleIsTypedAsItselfAndEntersNothing) {
-    auto check = [](std::int16_t language, const auto& cycle) {
+    auto check = [](dictionary::LanguageId language, const auto& cycle) {
         for (const keyboard::AccentPair& pair : cycle) {
             Chooser chooser(language, 10, 20);
             chooser.put(10, 19, pair.character);

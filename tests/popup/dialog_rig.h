@@ -51,7 +51,7 @@ struct DialogRig {
         files.msg_path = config::make_slot("c:\\dravimol\\dravimol.msg");
         files.hlp_path = config::make_slot("c:\\dravimol\\test.hlp");
         files.grammar_path = config::make_slot("c:\\dravimol\\test.grm");
-        p.config.language_id = 1;
+        p.config.language_id = dictionary::LANG_ENGSPA;
         p.config.dict_mode = 1;
         p.screen.text_attr = window_test::TEXT_ATTR;
         p.screen.bar_attr = window_test::BAR_ATTR;

@@ -272,7 +272,7 @@ TEST(DeliveredHelp, ContentsLeadToASubjectAndBack) {
     rig::Rig rig{rig::Drive::distribution};
     Program& program = rig.program;
     config::build_file_set(program);
-    program.config.language_id = 1;
+    program.config.language_id = dictionary::LANG_ENGSPA;
     program.screen.text_attr = TEXT_ATTR;
     program.screen.bar_attr = BAR_ATTR;
     program.popup.win_row = 0;

@@ -46,7 +46,7 @@ struct WindowRig {
     explicit WindowRig(std::int16_t win_row = 11) {
         rig.write_file("c/dravimol/dravimol.msg", message_records(TEST_MESSAGES));
         program.config.files.msg_path = config::make_slot("c:\\dravimol\\dravimol.msg");
-        program.config.language_id = 1;
+        program.config.language_id = dictionary::LANG_ENGSPA;
         program.screen.text_attr = TEXT_ATTR;
         program.screen.bar_attr = BAR_ATTR;
         program.popup.win_row = win_row;

@@ -202,7 +202,7 @@ TEST(DictionaryTitle, ByLanguageOrByName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown + " mode " + std::to_string(c.mode));
         WindowRig w;
-        w.program.config.language_id = c.language_id;
+        w.program.config.language_id = static_cast<dictionary::LanguageId>(c.language_id);
         w.program.config.dict_name = {};
         std::copy_n(c.dict_name, std::char_traits<char>::length(c.dict_name), w.program.config.dict_name.begin());
         const std::string before(80, 'x');

@@ -38,11 +38,12 @@ TEST(WordLetters, UnderCroengTheTenNationalCodesAreLettersToo) {
     for (int c = 0; c < 256; ++c) {
         const auto code = static_cast<std::uint8_t>(c);
         const bool is_national = c < 0x80 && national.find(static_cast<char>(c)) != std::string_view::npos;
-        EXPECT_EQ(popup::is_word_letter(code, 0, 5), ascii_letter(c) || other_extra(c) || is_national) << std::hex << c;
-        for (int language : {0, 4, 6})
-            EXPECT_EQ(popup::is_word_letter(code, 0, static_cast<std::int16_t>(language)),
-                      popup::is_word_letter(code, 0))
-                << std::hex << c;
+        EXPECT_EQ(popup::is_word_letter(code, 0, dictionary::LANG_CROENG),
+                  ascii_letter(c) || other_extra(c) || is_national)
+            << std::hex << c;
+        for (dictionary::LanguageId language :
+             {dictionary::LANG_DANENG, dictionary::LANG_RUSENG, dictionary::LANG_OTHER})
+            EXPECT_EQ(popup::is_word_letter(code, 0, language), popup::is_word_letter(code, 0)) << std::hex << c;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_identity.h"
 #include "pc/bios_calls.h"
 #include "pc/keyboard_ring.h"
 #include "resident/program_image.h"
@@ -222,7 +223,7 @@ TEST_F(Resident, ServesTheAccentBeforeTheSetupBeforeTheDialogOneAtATime) {
 }
 
 TEST_F(Resident, TheAccentKeySwitchesTheRussianKeyboardForTheRussianDictionary) {
-    rig.program.config.language_id = 4;
+    rig.program.config.language_id = dictionary::LANG_RUSENG;
     for (int expected : {1, 0, 1}) {
         rig.press("Ctrl+F8");
         rig.ticks(1);
