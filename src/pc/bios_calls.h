@@ -18,6 +18,7 @@ struct CursorPosition {
 };
 
 // INT 10h
+// clang-format off
 void set_cursor(Pc& pc, int row, int col, int page);                      // function 02h
 CursorPosition get_cursor(Pc& pc, int page);                              // function 03h
 void scroll_up(Pc& pc, int lines, std::uint8_t attr, int top, int left,   // function 06h
@@ -26,6 +27,7 @@ void scroll_down(Pc& pc, int lines, std::uint8_t attr, int top, int left, // fun
                  int bottom, int right);
 void write_char_attr(Pc& pc, std::uint8_t ch, std::uint8_t attr, int count);  // function 09h
 void teletype(Pc& pc, std::uint8_t ch);                                   // function 0Eh
+// clang-format on
 
 // INT 10h function 11h: the character generator, block 0. AL of the functions:
 constexpr std::uint8_t LOAD_USER_FONT = 0x00;  // ES:BP glyphs, CX count, DX first code, BH rows
@@ -53,9 +55,11 @@ struct FontInformation {
     FarPtr table;                 // ES:BP
 };
 
+// clang-format off
 void load_user_font(Pc& pc, std::span<const std::uint8_t> bitmaps, int count, int first,  // function 1100h
                     int rows);
 void load_rom_font(Pc& pc, std::uint8_t function);             // functions 1101h to 1114h
+// clang-format on
 // Changes the character height as an application does: the ROM font of that height
 // (1114h, 1111h, 1112h), or for another height the 8x8 ROM font and no user glyphs
 // with the height in BH (1102h, 1110h).
@@ -63,9 +67,11 @@ void set_character_height(Pc& pc, int rows);
 FontInformation font_information(Pc& pc, std::uint8_t table);  // function 1130h
 
 // INT 16h
+// clang-format off
 KeyCode read_key(Pc& pc);                      // function 00h: waits through the event pump
 std::optional<KeyCode> peek_key(Pc& pc);       // function 01h: the next key, left in the ring
 bool store_key(Pc& pc, std::uint8_t scan_code, std::uint8_t char_code);  // function 05h; false when full
+// clang-format on
 
 // INT 29h: DOS's direct console output, character by character through the
 // teletype: BEL beeps, CR returns, LF moves one row down in the same column.

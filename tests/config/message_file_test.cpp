@@ -53,6 +53,7 @@ TEST(ShowMessage, InTheWindowCentresOnTheColumnOrStartsThere) {
     };
     const std::string long_text = "L" + std::string(77, 'x') + "R";
     const Case cases[] = {
+        // clang-format off
         {"Not found", 40, 36, "Not found"},        // 9 characters: 40 - 4
         {" abcd", 40, 37, " abcd "},               // leading blank keeps one trailing blank
         {"", 40, 40, " "},                         // blanks only: one blank
@@ -62,6 +63,7 @@ TEST(ShowMessage, InTheWindowCentresOnTheColumnOrStartsThere) {
         {"x", 1, 1, "x"},
         {"ab cd  ", 3, 1, "ab cd"},                // H = 2 is not below column 3 - 1
     };
+        // clang-format on
     for (const Case& c : cases) {
         Messages m(message_file({{4, c.record}}));
         EXPECT_EQ(config::show_message(m.rig.program, 4, 9, static_cast<std::int16_t>(c.col), MSG_IN_WINDOW, 0), 0);

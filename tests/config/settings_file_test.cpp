@@ -30,6 +30,7 @@ struct ModeCase {
 };
 
 TEST(ReadSettings, ModePrecedence) {
+    // clang-format off
     const ModeCase cases[] = {
         // dict   auto   beep   text    dict auto beep text
         {"ON ", "ON ", "OFF", "OFF", 1, 0, 0, 0},
@@ -41,6 +42,7 @@ TEST(ReadSettings, ModePrecedence) {
         {"OFF", "OFF", "OFF", "OFF", 0, 0, 0, 0},
         {"O  ", "   ", "ON ", "NO ", 0, 0, 0, 0},
     };
+    // clang-format on
     for (const ModeCase& c : cases) {
         Installed ini(SettingsImage().modes(c.dict, c.automatic, c.beep, c.text).put(923, "1  ").names({"engspa"}));
         config::read_settings(ini.rig.program);

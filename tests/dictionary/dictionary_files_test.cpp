@@ -79,11 +79,13 @@ TEST(DictionaryFiles, MakeOffsetAcceptsOnlyUnbrokenRunsOfNonZeroBytes) {
         std::string bytes;
     };
     const Case cases[] = {
+        // clang-format off
         {0, 0, codes({0, 0, 0})},        {65, 0, codes({0x41, 0, 0})},     {256, 1, ""},
         {257, 0, codes({1, 1, 0})},      {16640, 1, ""},                   {65536, 1, ""},
         {65601, 1, ""},                  {65793, 0, codes({1, 1, 1})},     {0xFFFFFF, 0, codes({0xFF, 0xFF, 0xFF})},
         {0x1010101, 1, ""},  // 2^24 and above cannot be stored: refused, not wrapped
     };
+        // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         std::uint8_t out[3] = {0, 0, 0};

@@ -11,6 +11,7 @@ TEST(ConsoleOutput, WritesAtTheCursorWithTeletypeControls) {
         int end_row, end_col;
         int beeps;
     };
+    // clang-format off
     const Case cases[] = {
         {5, 10, "abc", 5, 13, 0},
         {5, 10, "ab\ncd", 6, 14, 0},   // LF: one row down, same column
@@ -19,6 +20,7 @@ TEST(ConsoleOutput, WritesAtTheCursorWithTeletypeControls) {
         {0, 78, "xyz", 1, 1, 0},       // wraps at the right edge
         {24, 0, "\n", 24, 0, 0},       // scrolls at the bottom
     };
+    // clang-format on
     for (const Case& c : cases) {
         rig::Rig rig(rig::Drive::empty);
         pc::bios::set_cursor(rig.pc, c.row, c.col, 0);

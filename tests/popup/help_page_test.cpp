@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HelpPageLines,
     testing::Values(
         LineCase{"digit page code", {"abc SEEKEYS5and more"}, {"abc SEEKEYS and more"}, {{1, 5, 11, 5}}},
+        // clang-format off
         LineCase{"letter page code", {"GRAMMARk"}, {"GRAMMAR"}, {{1, 1, 7, 17}}},
         LineCase{"full stop page code", {"Go ON."}, {"Go ON"}, {{1, 4, 5, 212}}},
         LineCase{"comma page code", {"UP, then"}, {"UP  then"}, {{1, 1, 2, 210}}},
@@ -101,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {x76 + "yz9", "next"}, {x76 + "y9", "", "next"}, {}},
         LineCase{"CR takes no position", {"a\r\rb AB\r7"}, {"ab AB"}, {{1, 4, 5, 7}}},
         LineCase{"Ctrl-Z ends the file", {"ab\x1A" "cd", "ef"}, {"ab", "", ""}, {}}),
+        // clang-format on
     [](const testing::TestParamInfo<LineCase>& param_info) {
         std::string name;
         for (char ch : std::string(param_info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -119,9 +121,11 @@ TEST(HelpPage, AtEndWhenThePageReachesTheEndOfTheFile) {
         {"a page and more", full + full, false},
         {"a short last page", lines({"only", "two"}), true},
         {"nothing: a page past the end", "", true},
+        // clang-format off
         {"Ctrl-Z as the last byte", "abc\x1A", true},
         {"Ctrl-Z before more bytes", "abc\x1A" "def", false},
     };
+        // clang-format on
     for (const Case& c : cases) EXPECT_EQ(read_help_page(c.rest).at_end, c.at_end) << c.what;
 }
 

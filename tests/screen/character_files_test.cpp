@@ -20,6 +20,7 @@ struct LetterCase {
 };
 
 // Letters whose middle rows tell them apart at every height.
+// clang-format off
 constexpr LetterCase LETTERS[] = {
     // set 1, the stored set: capitals and small letters interleaved
     {"ruseng.cch", 0x80, U'А'}, {"ruseng.cch", 0x81, U'а'}, {"ruseng.cch", 0x82, U'Б'},
@@ -30,6 +31,7 @@ constexpr LetterCase LETTERS[] = {
     {"ruseng.rch", 0xA0, U'а'}, {"ruseng.rch", 0xAF, U'п'}, {"ruseng.rch", 0xE0, U'р'},
     {"ruseng.rch", 0xEF, U'я'}, {"ruseng.rch", 0xF1, U'ё'},
 };
+// clang-format on
 
 std::string dos_path(const char* file) { return std::string("c:\\dravimol\\") + file; }
 

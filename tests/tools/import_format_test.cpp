@@ -39,6 +39,7 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
     std::string long_translation;
     for (int i = 0; i < 20; ++i) long_translation += "word" + std::to_string(i) + " ";
     folder.write("in.tsv",
+                 // clang-format off
                  "mouse\tratón\n"
                  "house\tcasa\thogar\n"
                  "House\tCasa Blanca\n"
@@ -49,6 +50,7 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
                  "tab\ta\\tb\tback\\\\slash\t\tlast\n"
                  "\n"
                  "lonely\n");
+                 // clang-format on
     auto report = dict_import::import_dictionary(tsv_options(folder, "in.tsv", "test"));
     EXPECT_EQ(report.counts.entries, 9u);
     EXPECT_EQ(report.counts.skipped_long, 1u);

@@ -68,6 +68,7 @@ ImportOptions options_for(const TempFolder& folder, SourceFormat format, const s
     return options;
 }
 
+// clang-format off
 const std::vector<std::pair<std::string, std::string>> FREEDICT_STYLE = {
     {"haus", "Haus /haʊs/ <neut, n, sg>\n1. house, home\n2. [arch.] building <n>\n   Synonym: {Gebäude}\n\n see: {Häuser}\n"},
     {"house", "Haus /haʊs/ <neut, n, sg>\n1. house, home\n2. [arch.] building <n>\n   Synonym: {Gebäude}\n\n see: {Häuser}\n"},
@@ -76,6 +77,7 @@ const std::vector<std::pair<std::string, std::string>> FREEDICT_STYLE = {
     {"haus", "Haus /haʊs/\ncottage\n"},
     {"søster", "søster /sˈøsdɐ/ <n>\nsister … sibling\n"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -96,6 +98,7 @@ TEST(ImportDictd, ReadsHeadwordsFromHeadLinesAndTranslationsFromSenses) {
 
 TEST(ImportDictd, ReverseMakesTranslationsHeadwords) {
     TempFolder folder;
+    // clang-format off
     std::string index = write_dictd(folder, {{"cat", "cat /kæt/\n1. кошка\n2. кот\n"}, {"tomcat", "tomcat /tɔmkæt/\nкот\n"}});
     auto options = options_for(folder, SourceFormat::dictd, index);
     options.name = "ruseng";
@@ -115,6 +118,7 @@ TEST(ImportDictd, SourceRepairsForKnownDefects) {
         {"go", "go /gou/\nir\n"},
         {"dug", "dugačka riječ koja je odrezana na pedeset znaka (u /x/\nlong\n"},
     });
+    // clang-format on
     auto options = options_for(folder, SourceFormat::dictd, index);
     options.repairs.drop_cut_phrases = true;
     options.repairs.headwords_cut_at = 50;

@@ -107,6 +107,7 @@ protected:
     void put(const std::string& name, const std::string& bytes) const { folder.write(name, bytes); }
 };
 
+// clang-format off
 const std::vector<std::vector<std::string>> WORDS = {
     {"house", "casa", "hogar"},
     {"mouse", "ratón"},
@@ -114,6 +115,7 @@ const std::vector<std::vector<std::string>> WORDS = {
     {"abcdefghijklmnop", "long word"},
     {"zebra", "cebra"},
 };
+// clang-format on
 
 TEST_F(DictCommands, LookupPrintsTranslationsOrNearestHeadwords) {
     make("test", WORDS);
@@ -212,6 +214,7 @@ struct Damage {
 };
 
 TEST_F(DictCommands, CheckReportsDamageAndRepairKeepsEveryWord) {
+    // clang-format off
     const Damage damages[] = {
         {"partial record", [](std::string& ndx, std::string&, std::string&) { ndx += "abc"; }, "after the last whole record"},
         {"words out of order",
@@ -236,6 +239,7 @@ TEST_F(DictCommands, CheckReportsDamageAndRepairKeepsEveryWord) {
          },
          "list offset not storable"},
     };
+    // clang-format on
     make("test", WORDS);
     const std::string ndx0 = file("test.ndx"), sfx0 = file("test.sfx"), rec0 = file("test.rec");
     EXPECT_EQ(check("test").code, 0);
