@@ -177,24 +177,56 @@ std::optional<std::string> DriveMap::to_host(std::string_view dos_path, bool may
 }
 
 int DriveMap::open(std::string_view dos_path, int flags, mode_t mode) const {
+    std::string host;
+    return open_at(dos_path, flags, mode, host);
+}
+
+std::optional<std::string> DriveMap::existing(std::string_view dos_path) const {
+    std::string host;
+    int fd = open_at(dos_path, O_PATH | O_CLOEXEC, 0, host);
+    if (fd < 0) return std::nullopt;
+    ::close(fd);
+    return host;
+}
+
+// Opens as open does; host receives the host path opened.
+int DriveMap::open_at(std::string_view dos_path, int flags, mode_t mode, std::string& host) const {
     if (auto r = resolve(dos_path, Listings::kept)) {
         if (r->is_new && !(flags & O_CREAT)) return -1;  // not there when its folder was read just now
-        if (!r->is_new && !(flags & O_EXCL))
-            if (int fd = open_known(*r, flags); fd >= 0) return fd;
+        if (!r->is_new && !(flags & O_EXCL)) {
+            if (int fd = open_known(*r, flags); fd >= 0) {
+                host = r->host;
+                return fd;
+            }
+        }
     }
-    auto host = to_host(dos_path, flags & O_CREAT);
-    return host ? ::open(host->c_str(), flags, mode) : -1;
+    auto fresh = to_host(dos_path, flags & O_CREAT);
+    if (!fresh) return -1;
+    host = *fresh;
+    return ::open(host.c_str(), flags, mode);
+}
+
+// The link-free path of the resolution's drive folder: remembered, or checked now as
+// to_host checks a drive. Nothing when it is no drive.
+const std::string* DriveMap::real_drive(const Resolution& r) const {
+    RealDrive& known = real_drives_[r.drive_index];
+    if (known.folder == r.drive && !known.real.empty()) return &known.real;
+    auto folder = drive_folder(static_cast<char>('a' + r.drive_index), Listings::fresh);
+    auto real = folder && *folder == r.drive ? real_path(*folder) : std::nullopt;
+    if (!real) return nullptr;
+    known = RealDrive{r.drive, real->string()};
+    return &known.real;
 }
 
 // Opens a file named from kept listings, without making or emptying it until it is
-// known to lie inside its drive as that was when last checked; -1 otherwise.
+// known to lie inside its drive; -1 otherwise.
 int DriveMap::open_known(const Resolution& r, int flags) const {
-    const RealDrive& drive = real_drives_[r.drive_index];
-    if (drive.real.empty() || drive.folder != r.drive) return -1;
+    const std::string* drive = real_drive(r);
+    if (!drive) return -1;
     int fd = ::open(r.host.c_str(), flags & ~(O_CREAT | O_TRUNC));
     if (fd < 0) return -1;
     auto opened = opened_path(fd);
-    bool trusted = opened && within(drive.real, *opened) && (!(flags & O_TRUNC) || ::ftruncate(fd, 0) == 0);
+    bool trusted = opened && within(*drive, *opened) && (!(flags & O_TRUNC) || ::ftruncate(fd, 0) == 0);
     if (trusted) return fd;
     ::close(fd);
     return -1;

@@ -44,6 +44,9 @@ public:
     // again), and are trusted only when the file opened lies inside its drive without
     // having been made or emptied; else the path is resolved again by to_host.
     int open(std::string_view dos_path, int flags, mode_t mode = 0) const;
+    // The host path of the file or folder a full DOS path names, found as open finds
+    // it; nothing where open would fail.
+    std::optional<std::string> existing(std::string_view dos_path) const;
 
     // The host path of name in folder, resolved as to_host resolves it on a drive
     // that is that folder.
@@ -64,7 +67,9 @@ private:
     std::optional<std::string> drive_folder(char letter, Listings listings) const;
     std::optional<Resolution> resolve(std::string_view dos_path, Listings listings) const;
     std::optional<NameMatch> find(const std::string& folder, std::string_view name, Listings listings) const;
+    int open_at(std::string_view dos_path, int flags, mode_t mode, std::string& host) const;
     int open_known(const Resolution& resolution, int flags) const;
+    const std::string* real_drive(const Resolution& resolution) const;
 
     std::string root_;
     std::array<std::string, 26> mounted_{};  // by letter from a; empty when not mounted
