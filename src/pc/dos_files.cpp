@@ -99,20 +99,21 @@ FileHandle DosFiles::open(std::string_view path, OpenMode mode, bool text_mode) 
         ::close(fd);
         return INVALID_HANDLE;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);  // the status flags it was opened with, but for waiting
     disk_access(false);
     return adopt(fd, text_mode);
 }
 
 FileHandle DosFiles::create(std::string_view path) {
     DosCall call(pc_);
-    int fd = map_.open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    int flags = O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = map_.open(path, flags, 0644);
     if (fd < 0) return INVALID_HANDLE;
     if (!is_regular_file(fd)) {
         ::close(fd);
         return INVALID_HANDLE;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     disk_access(true);
     return adopt(fd, false);
 }
