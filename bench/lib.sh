@@ -1,6 +1,6 @@
 # Functions of bench/run: setting up dravimol and its peers, the local dictd, and the
-# hyperfine groups whose medians and ratios go into the summary. Sourced, not run.
-# Expects: root, work, tool, port, runs, import_runs, tabfile, summary, results.
+# timed groups whose medians and ratios go into the summary. Sourced, not run.
+# Expects: root, work, tool, port, runs, import_runs, tabfile, interleaved, summary, results.
 
 dictd_pid=""
 
@@ -101,31 +101,45 @@ answers() {
   echo "dravimol $ours, look $look, sdcv $sdcv, dict $dictd"
 }
 
-# Median of one command of a hyperfine CSV, in milliseconds.
+# Median of one command of a hyperfine or interleaved_runs CSV, in milliseconds.
 median_ms() {
   awk -F, -v name="$2" 'NR > 1 && $1 == name { printf "%.3f", $4 * 1000 }' "$1"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# Whole-process look-up of one word by the four programs, side by side.
+# Whole-process look-up of one word by the four programs. dravimol-dict and look take
+# turns run by run; sdcv and dict take theirs apart, since a dict run leaves the
+# server's child still ending while the next program starts.
 lookup_group() {
   local dict=$1 kind=$2 word=$3
-  local dir=$work/peers/$dict csv=$results/lookup-$dict-$kind.csv
+  local dir=$work/peers/$dict csv=$results/lookup-$dict-$kind.csv peers_csv=$results/lookup-$dict-$kind-peers.csv
   echo "== look-up, $dict, $kind word '$word': $(answers "$dict" "$word")" | tee -a "$summary"
-  hyperfine -N -i --warmup 10 --runs "$runs" --export-csv "$csv" --style basic \
+  "$interleaved" --warmup 10 --runs "$runs" \
     -n dravimol "$tool lookup $dict $word" \
-    -n look "look -df $word $dir/$dict.index" \
+    -n look "look -df $word $dir/$dict.index" >"$csv"
+  "$interleaved" --warmup 10 --runs "$runs" \
     -n sdcv "sdcv -n -x -2 $dir/stardict $word" \
-    -n dict "dict -h 127.0.0.1 -p $port -d $dict $word" >"$results/lookup-$dict-$kind.txt"
+    -n dict "dict -h 127.0.0.1 -p $port -d $dict $word" >"$peers_csv"
   local ours look sdcv dictd_ms
   ours=$(median_ms "$csv" dravimol)
   look=$(median_ms "$csv" look)
-  sdcv=$(median_ms "$csv" sdcv)
-  dictd_ms=$(median_ms "$csv" dict)
-  printf '%-7s %-7s dravimol %7s ms  look %7s ms  sdcv %7s ms  dict %7s ms | dravimol/look %5s (goal <= 1.5)  sdcv/dravimol %6s  dict/dravimol %6s\n' \
+  sdcv=$(median_ms "$peers_csv" sdcv)
+  dictd_ms=$(median_ms "$peers_csv" dict)
+  printf '%-7s %-7s dravimol %7s ms  look %7s ms  sdcv %7s ms  dict %7s ms | dravimol/look %5s (goal <= 1.2)  sdcv/dravimol %6s  dict/dravimol %6s\n' \
     "$dict" "$kind" "$ours" "$look" "$sdcv" "$dictd_ms" \
     "$(ratio "$ours" "$look")" "$(ratio "$sdcv" "$ours")" "$(ratio "$dictd_ms" "$ours")" | tee -a "$summary"
+}
+
+# System calls of one look-up of word, counted by strace: dravimol-dict against look.
+syscall_group() {
+  local dict=$1 word=$2 dir=$work/peers/$1
+  strace -f -c -o "$results/syscalls-dravimol.txt" "$tool" lookup "$dict" "$word" >/dev/null 2>&1 || true
+  strace -f -c -o "$results/syscalls-look.txt" look -df "$word" "$dir/$dict.index" >/dev/null 2>&1 || true
+  local ours look
+  ours=$(awk '$NF == "total" { print $(NF - 2) }' "$results/syscalls-dravimol.txt")
+  look=$(awk '$NF == "total" { print $(NF - 2) }' "$results/syscalls-look.txt")
+  printf 'system calls of a look-up, %s: dravimol %s  look %s\n' "$dict" "$ours" "$look" | tee -a "$summary"
 }
 
 # Import of the synthetic source: dravimol-dict import, StarDict tabfile, dictfmt + dictzip.
@@ -148,4 +162,39 @@ import_group() {
   fmt=$(median_ms "$csv" dictfmt+dictzip)
   printf 'import  %-7s dravimol %7s ms  tabfile %7s ms  dictfmt+dictzip %7s ms | tabfile/dravimol %5s (goal >= 1)  dictfmt/dravimol %5s (goal > 1)\n' \
     "$(wc -l <"$tsv")" "$ours" "$tab" "$fmt" "$(ratio "$tab" "$ours")" "$(ratio "$fmt" "$ours")" | tee -a "$summary"
+}
+
+# The text of a FreeDict dictd database as a tabfile source: headword, tab, the
+# entry's text with its line ends written as \n.
+freedict_to_tab() {
+  local pair=$1
+  dictunformat "/usr/share/dictd/freedict-$pair.index" < <(zcat "/usr/share/dictd/freedict-$pair.dict.dz") |
+    awk 'BEGIN { RS = "_____\n" } NR > 1 { sub(/^\n+/, ""); sub(/\n+$/, ""); i = index($0, "\n"); if (i == 0) next
+      head = substr($0, 1, i - 1); def = substr($0, i + 1); gsub(/\\/, "\\\\", def); gsub(/\n/, "\\n", def)
+      print head "\t" def }'
+}
+
+# Peak resident memory in KiB of one run of a command.
+peak_kib() {
+  /usr/bin/time -f %M -o "$results/peak.txt" "$@" >/dev/null 2>&1
+  cat "$results/peak.txt"
+}
+
+# Import of a FreeDict dictionary from its dictd files, against tabfile on the same
+# text: medians of runs taking turns, and the peak memory of one run of each.
+import_freedict_group() {
+  local pair=$1 dir=$work/import-$1 csv=$results/import-$1.csv
+  mkdir -p "$dir"
+  freedict_to_tab "$pair" >"$dir/$pair.tab"
+  local ours=("$tool" import --from dictd "/usr/share/dictd/freedict-$pair.index" --name fdict --dir "$dir/dict" --force)
+  local peer=("$tabfile" "$dir/$pair.tab")
+  "$interleaved" --warmup 1 --runs "$import_runs" -n dravimol "${ours[*]}" -n tabfile "${peer[*]}" >"$csv"
+  local ours_ms tab_ms ours_kib tab_kib
+  ours_ms=$(median_ms "$csv" dravimol)
+  tab_ms=$(median_ms "$csv" tabfile)
+  ours_kib=$(peak_kib "${ours[@]}")
+  tab_kib=$(peak_kib "${peer[@]}")
+  printf 'import  %-7s dravimol %9s ms %7s KiB  tabfile %9s ms %7s KiB | dravimol/tabfile time %5s (goal < 1)  memory %5s (goal <= 1)\n' \
+    "$pair" "$ours_ms" "$ours_kib" "$tab_ms" "$tab_kib" "$(ratio "$ours_ms" "$tab_ms")" \
+    "$(ratio "$ours_kib" "$tab_kib")" | tee -a "$summary"
 }

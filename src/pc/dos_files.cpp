@@ -77,16 +77,15 @@ void DosFiles::disk_access(bool write) {
 
 bool DosFiles::exists(std::string_view path) {
     DosCall call(pc_);
-    auto host = map_.to_host(path, false);
-    if (!host) return false;
-    struct stat st{};
-    return ::stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    int fd = map_.open(path, O_PATH | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool regular = is_regular_file(fd);
+    ::close(fd);
+    return regular;
 }
 
 FileHandle DosFiles::open(std::string_view path, OpenMode mode, bool text_mode) {
     DosCall call(pc_);
-    auto host = map_.to_host(path, false);
-    if (!host) return INVALID_HANDLE;
     // Never waits in open for a FIFO's other end: what is not a file is refused below.
     int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
@@ -94,28 +93,27 @@ FileHandle DosFiles::open(std::string_view path, OpenMode mode, bool text_mode) 
         case OpenMode::read_write: flags |= O_RDWR; break;
         case OpenMode::append: flags |= O_WRONLY | O_APPEND; break;
     }
-    int fd = ::open(host->c_str(), flags);
+    int fd = map_.open(path, flags);
     if (fd < 0) return INVALID_HANDLE;
     if (!is_regular_file(fd) || (mode != OpenMode::read && read_only_attribute(fd))) {
         ::close(fd);
         return INVALID_HANDLE;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);  // the status flags it was opened with, but for waiting
     disk_access(false);
     return adopt(fd, text_mode);
 }
 
 FileHandle DosFiles::create(std::string_view path) {
     DosCall call(pc_);
-    auto host = map_.to_host(path, true);
-    if (!host) return INVALID_HANDLE;
-    int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    int flags = O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = map_.open(path, flags, 0644);
     if (fd < 0) return INVALID_HANDLE;
     if (!is_regular_file(fd)) {
         ::close(fd);
         return INVALID_HANDLE;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     disk_access(true);
     return adopt(fd, false);
 }
@@ -238,15 +236,22 @@ LockHolder DosFiles::lock_holder(FileHandle handle) {
 
 bool DosFiles::same_file(FileHandle handle, std::string_view path) {
     OpenFile* f = find(handle);
-    auto host = map_.to_host(path, false);
+    if (!f) return false;
+    int fd = map_.open(path, O_PATH | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat open_st {
     }, path_st{};
-    return f && host && ::fstat(f->fd, &open_st) == 0 && ::stat(host->c_str(), &path_st) == 0 &&
-           open_st.st_dev == path_st.st_dev && open_st.st_ino == path_st.st_ino;
+    bool same = ::fstat(f->fd, &open_st) == 0 && ::fstat(fd, &path_st) == 0 && open_st.st_dev == path_st.st_dev &&
+                open_st.st_ino == path_st.st_ino;
+    ::close(fd);
+    return same;
 }
 
 bool DosFiles::finish_replacement(std::string_view path) {
     DosCall call(pc_);
+    int marker = map_.open(path, O_PATH | O_CLOEXEC);  // most often there is none
+    if (marker < 0) return false;
+    ::close(marker);
     auto host = map_.to_host(path, false);
     return host && pc::finish_replacement(*host);
 }

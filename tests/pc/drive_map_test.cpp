@@ -47,6 +47,9 @@ TEST(DriveMap, ResolvesDosPathsToHostPaths) {
         std::optional<std::string> expected;
         if (c.host) expected = rig.host_path(*c.host);
         EXPECT_EQ(host, expected) << c.dos;
+        if (!c.may_create) {
+            EXPECT_EQ(map.existing(c.dos), expected) << c.dos;  // found as an open finds it
+        }
     }
 }
 
@@ -125,6 +128,9 @@ TEST(DriveMap, AMountedFolderIsADriveThatNoPathLeaves) {
         std::optional<std::string> expected;
         if (c.host) expected = rig.host_path(*c.host);
         EXPECT_EQ(c.map.to_host(c.dos, c.may_create), expected) << c.dos;
+        if (!c.may_create) {
+            EXPECT_EQ(c.map.existing(c.dos), expected) << c.dos;
+        }
     }
     EXPECT_EQ(pc::DriveMap::in_folder(words, "Engspa.Ndx", false), rig.host_path("elsewhere/Words/ENGSPA.NDX"));
     EXPECT_EQ(pc::DriveMap::in_folder(words, "link-out", true), std::nullopt);

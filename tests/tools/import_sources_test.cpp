@@ -41,19 +41,25 @@ std::string base64(std::size_t n) {
     return out;
 }
 
+enum class TextOrder { index, reversed };  // where the entries' texts stand in the .dict
+
 // A dictd database of the given entries (key, text), written as NAME.index and
 // NAME.dict.dz; returns the .index path.
 std::string write_dictd(const TempFolder& folder, const std::vector<std::pair<std::string, std::string>>& entries,
-                        std::string* text_out = nullptr) {
+                        std::string* text_out = nullptr, TextOrder order = TextOrder::index) {
     std::string text = "00-database-info\nA test database\n", index = "00databaseinfo\tA\t" + base64(text.size()) + "\n";
-    for (const auto& [key, body] : entries) {
-        std::size_t at = text.find(body);
-        if (at == std::string::npos) {
-            at = text.size();
+    std::vector<std::size_t> places(entries.size());
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        std::size_t i = order == TextOrder::index ? n : entries.size() - 1 - n;
+        const std::string& body = entries[i].second;
+        places[i] = text.find(body);
+        if (places[i] == std::string::npos) {
+            places[i] = text.size();
             text += body;
         }
-        index += key + "\t" + base64(at) + "\t" + base64(body.size()) + "\n";
     }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        index += entries[i].first + "\t" + base64(places[i]) + "\t" + base64(entries[i].second.size()) + "\n";
     folder.write("test.dict.dz", gzip(text));
     if (text_out) *text_out = text;
     return folder.write("test.index", index).string();
@@ -94,6 +100,18 @@ TEST(ImportDictd, ReadsHeadwordsFromHeadLinesAndTranslationsFromSenses) {
         {"und/oder", {"and/or"}},
     };
     EXPECT_EQ(back.words, expected);
+}
+
+TEST(ImportDictd, EntriesMergeInTheOrderOfTheIndexWhereverTheirTextsStand) {
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"haus", "Haus\nhouse\n"}, {"haus", "Haus\nhome\n"}, {"dach", "Dach\nroof\n"}, {"haus", "Haus\ncottage\n"}};
+    const std::vector<Word> expected = {{"Dach", {"roof"}}, {"Haus", {"house", "home", "cottage"}}};
+    for (TextOrder order : {TextOrder::index, TextOrder::reversed}) {
+        TempFolder folder;
+        std::string index = write_dictd(folder, entries, nullptr, order);
+        dict_import::import_dictionary(options_for(folder, SourceFormat::dictd, index));
+        EXPECT_EQ(read_dictionary(folder.path(), "fixture").words, expected) << static_cast<int>(order);
+    }
 }
 
 TEST(ImportDictd, ReverseMakesTranslationsHeadwords) {

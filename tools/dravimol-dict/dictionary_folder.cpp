@@ -26,7 +26,7 @@ std::optional<std::string> dictionary_folder(const Arguments& arguments, bool cr
     pc::DriveMap map(root);
     for (char letter = 'c'; letter <= 'z'; ++letter) {
         std::string drive(1, letter);
-        if (map.to_host(drive + ":\\dravimol\\dravimol.ini", false)) return map.to_host(drive + ":\\dravimol", false);
+        if (map.existing(drive + ":\\dravimol\\dravimol.ini")) return map.existing(drive + ":\\dravimol");
     }
     if (auto folder = map.to_host("c:\\dravimol", false)) return folder;
     if (!create) return std::nullopt;

@@ -1,6 +1,9 @@
 // Collecting converted entries into one arena.
 #include "import/entry_collector.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "encoding/r_set_map.h"
 #include "import/import_error.h"
 #include "import/translation_text.h"
@@ -83,6 +86,16 @@ void EntryCollector::end_entry() {
         words_.pop_back();
     }
     in_entry_ = false;
+}
+
+void EntryCollector::order_words(std::size_t first, const std::vector<std::size_t>& places) {
+    std::vector<std::size_t> order(places.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return places[a] < places[b]; });
+    std::vector<CollectedWord> ordered;
+    ordered.reserve(order.size());
+    for (std::size_t k : order) ordered.push_back(words_[first + k]);
+    std::copy(ordered.begin(), ordered.end(), words_.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 void EntryCollector::reverse() {

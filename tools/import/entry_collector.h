@@ -56,6 +56,10 @@ public:
     // Adds one translation to the current entry (ignored when the entry was skipped).
     std::size_t add_translation(std::string_view translation);
     void end_entry();
+    // Puts the words from first on in the order of their places: places[k] is where
+    // the entry of word first + k stands in the source, when entries were collected
+    // in another order.
+    void order_words(std::size_t first, const std::vector<std::size_t>& places);
     // Makes every translation a headword whose translation is the old headword.
     void reverse();
     // Takes every text to the character set the dictionary files hold: code page 866

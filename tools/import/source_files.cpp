@@ -1,21 +1,20 @@
-// Whole-file reading and gzip decompression through zlib.
+// Whole-file reading, plain or expanded.
 #include "import/source_files.h"
-
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "import/expanded_text.h"
 #include "import/import_error.h"
 
 namespace dict_import {
-
-namespace {
 
 std::string size_text(std::size_t bytes) {
     if (bytes % (std::size_t{1} << 20) != 0) return std::to_string(bytes) + " bytes";
     return std::to_string(bytes >> 20) + " MiB";
 }
+
+namespace {
 
 // Follows the lines of a text as it arrives, to stop at the first line that is too
 // long. Line ends are those of take_line: LF, CR LF or a lone CR.
@@ -91,41 +90,9 @@ std::string read_text_lines(const std::string& path, std::size_t line_max, std::
 }
 
 std::string read_maybe_compressed(const std::string& path, std::size_t expanded_max) {
-    std::string raw = read_whole_file(path);
-    if (raw.size() < 2 || static_cast<unsigned char>(raw[0]) != 0x1F || static_cast<unsigned char>(raw[1]) != 0x8B)
-        return raw;
-    std::string text;
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw ImportError("zlib cannot start");
-    stream.next_in = reinterpret_cast<Bytef*>(raw.data());
-    stream.avail_in = static_cast<uInt>(raw.size());
-    char buffer[1 << 16];
-    for (;;) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        int result = inflate(&stream, Z_NO_FLUSH);
-        text.append(buffer, sizeof buffer - stream.avail_out);
-        if (text.size() > expanded_max) {
-            inflateEnd(&stream);
-            throw ImportError(path + ": expands to more than " + std::to_string(expanded_max >> 20) +
-                              " MiB of text, more than a dictionary can hold; nothing was imported");
-        }
-        if (result == Z_STREAM_END) {
-            if (stream.avail_in == 0) break;
-            inflateReset(&stream);  // another gzip member follows
-            continue;
-        }
-        if (result == Z_OK) continue;
-        std::size_t at = raw.size() - stream.avail_in;
-        inflateEnd(&stream);
-        if (result == Z_BUF_ERROR && stream.avail_in == 0)
-            throw ImportError(path + ": the compressed data ends early (truncated after " + std::to_string(raw.size()) +
-                              " bytes, " + std::to_string(text.size()) + " bytes of text)");
-        throw ImportError(path + ": damaged compressed data near byte " + std::to_string(at) +
-                          (stream.msg ? std::string(" (") + stream.msg + ")" : std::string()));
-    }
-    inflateEnd(&stream);
-    return text;
+    ExpandedText text(path, expanded_max);
+    while (text.read_more()) continue;
+    return text.take();
 }
 
 std::string place(const std::string& path, std::size_t line) { return path + " line " + std::to_string(line); }

@@ -36,6 +36,9 @@ std::string read_maybe_compressed(const std::string& path, std::size_t expanded_
 // (text saved with the old Macintosh line ends).
 std::string_view take_line(std::string_view& rest);
 
+// A size for messages: "16 MiB", or "1000 bytes" when not whole mebibytes.
+std::string size_text(std::size_t bytes);
+
 // "path line N" style places for messages.
 std::string place(const std::string& path, std::size_t line);
 
