@@ -72,7 +72,8 @@ void search(benchmark::State& state, const std::vector<std::string>& words) {
     }
     double bound = std::ceil(std::log2(static_cast<double>(f.count))) + 2;
     state.counters["records"] = f.count;
-    state.counters["reads_per_search"] = static_cast<double>(bench::reads_on("ndx") - reads_before) / static_cast<double>(searches);
+    state.counters["reads_per_search"] =
+        static_cast<double>(bench::reads_on("ndx") - reads_before) / static_cast<double>(searches);
     state.counters["max_reads"] = static_cast<double>(max_reads);
     state.counters["bound"] = bound;
     if (static_cast<double>(max_reads) > bound) state.SkipWithError("a search read more records than ceil(log2 n) + 2");

@@ -21,7 +21,7 @@ constexpr const char* MEANINGS[16] = {
     "house", "river", "stone", "light", "bread", "water", "field", "night",
     "green", "small", "quick", "cold",  "warm",  "old",   "new",   "high",
 };
-constexpr int DIGITS = 4;            // 32^4 = 2^20 distinct stems
+constexpr int DIGITS = 4;  // 32^4 = 2^20 distinct stems
 constexpr std::uint32_t STEMS = 1u << 20;
 
 // A bijection on 0 .. 2^20-1 that scatters consecutive numbers.

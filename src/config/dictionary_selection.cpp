@@ -35,8 +35,7 @@ void select_dictionary(Program& p, const char* name, Selection by) {
 
     c.language_id = dictionary::identity_of(dict).language_id;
     c.cyrillic_set = 0;
-    if (c.language_id == LANG_RUSENG)
-        c.cyrillic_set = by == Selection::start_up ? read_charset_digit(p) : 1;
+    if (c.language_id == LANG_RUSENG) c.cyrillic_set = by == Selection::start_up ? read_charset_digit(p) : 1;
     if (by == Selection::start_up) {
         c.dict_name.fill('\0');
         std::size_t length = std::min(dict.size(), c.dict_name.size() - 1);

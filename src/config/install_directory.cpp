@@ -55,8 +55,8 @@ bool install_drive_missing(const Program& p) {
 
 void copy_drive_to_slots(Program& p) {
     FileSet& f = config_of(p).files;
-    for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path,
-                           &f.grammar_path, &f.kys_path, &f.msg_path, &f.font_path})
+    for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path, &f.grammar_path,
+                           &f.kys_path, &f.msg_path, &f.font_path})
         (*slot)[0] = config_of(p).install_drive;
 }
 
@@ -64,8 +64,8 @@ void build_file_set(Program& p) {
     FileSet& f = config_of(p).files;
     std::string_view directory = slot_text(f.ndx_path);
     if (directory.empty() || directory.back() != '\\') {
-        for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path,
-                               &f.grammar_path, &f.kys_path, &f.msg_path, &f.font_path})
+        for (PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.hlp_path, &f.grammar_path,
+                               &f.kys_path, &f.msg_path, &f.font_path})
             append_to_slot(*slot, "\\");
     }
     append_to_slot(f.msg_path, "dravimol.msg");

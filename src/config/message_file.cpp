@@ -39,8 +39,7 @@ std::int16_t text_column(std::int16_t col, std::size_t length) {
     return col > half ? static_cast<std::int16_t>(col - half) : col;
 }
 
-void show(Program& p, const char* text, std::int16_t row, std::int16_t col, std::int16_t mode,
-          std::int16_t newlines) {
+void show(Program& p, const char* text, std::int16_t row, std::int16_t col, std::int16_t mode, std::int16_t newlines) {
     std::string_view shown(text);
     switch (mode) {
         case MSG_IN_WINDOW:
@@ -55,8 +54,7 @@ void show(Program& p, const char* text, std::int16_t row, std::int16_t col, std:
         case MSG_TO_CONSOLE:
             pc::bios::console_write(machine_of(p), shown);  // plain text: no format sequences
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -32,10 +32,14 @@ Text trimmed_text(std::string_view text) {
     return out;
 }
 
-int coded_length(const std::uint8_t* coded) { return static_cast<int>(std::strlen(reinterpret_cast<const char*>(coded))); }
+int coded_length(const std::uint8_t* coded) {
+    return static_cast<int>(std::strlen(reinterpret_cast<const char*>(coded)));
+}
 
 // The word fields of two records are the same: their words are one stored word.
-bool same_word(const IndexRecord& a, const IndexRecord& b) { return a.head == b.head && a.tail_offset == b.tail_offset; }
+bool same_word(const IndexRecord& a, const IndexRecord& b) {
+    return a.head == b.head && a.tail_offset == b.tail_offset;
+}
 
 // The position the word's record holds now, or -1 when it is no longer in the index.
 // The record as seen is preferred; failing that, the same stored word whose list

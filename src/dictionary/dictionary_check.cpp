@@ -77,7 +77,8 @@ std::string stored_word(const DictionaryImage& image, const SubstTable& table, c
 std::vector<std::string> check_image(const DictionaryImage& image, const SubstTable& table) {
     Problems problems;
     if (image.ndx.size() % RECORD_SIZE != 0)
-        problems.push_back(".ndx: " + std::to_string(image.ndx.size() % RECORD_SIZE) + " bytes after the last whole record");
+        problems.push_back(".ndx: " + std::to_string(image.ndx.size() % RECORD_SIZE) +
+                           " bytes after the last whole record");
     if (image.sfx.empty() || static_cast<std::uint8_t>(image.sfx[0]) != SFX_FIRST_BYTE)
         problems.push_back(".sfx: byte 0 is not a space");
     if (image.rec.empty() || static_cast<std::uint8_t>(image.rec[0]) != REC_FIRST_BYTE)
@@ -90,7 +91,8 @@ std::vector<std::string> check_image(const DictionaryImage& image, const SubstTa
     }
     IndexRecord record{};
     record_at(image.ndx, count - 1, record);
-    if (record != END_RECORD) problems.push_back("record " + std::to_string(count - 1) + ": the last record is not the end record");
+    if (record != END_RECORD)
+        problems.push_back("record " + std::to_string(count - 1) + ": the last record is not the end record");
 
     std::vector<std::string> equal_run;  // the words equal in the index order up to here
     for (std::size_t n = 0; n + 1 < count; ++n) {

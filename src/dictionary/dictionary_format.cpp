@@ -5,9 +5,7 @@
 
 namespace dictionary {
 
-std::uint32_t read_offset(const std::uint8_t* bytes) {
-    return bytes[0] + 256u * bytes[1] + 65536u * bytes[2];
-}
+std::uint32_t read_offset(const std::uint8_t* bytes) { return bytes[0] + 256u * bytes[1] + 65536u * bytes[2]; }
 
 int make_offset(std::uint32_t value, std::uint8_t* out) {
     for (int i = 0; i < OFFSET_LEN; ++i) {
@@ -27,7 +25,8 @@ bool storable(std::uint32_t value) {
 bool storable(const Offset& offset) { return storable(read_offset(offset)); }
 
 Offset offset_bytes(std::uint32_t value) {
-    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value >> 16)};
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16)};
 }
 
 SubstTable parse_subst_table(std::string_view sbs) {

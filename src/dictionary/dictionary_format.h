@@ -15,15 +15,15 @@ namespace dictionary {
 constexpr int WORD_MAX = 76;             // longest word, translation or coded word
 constexpr int WORD_SIZE = WORD_MAX + 1;  // a word buffer with its terminator
 
-constexpr int SUBST_SLOT = 5;        // an entry of up to 4 characters and its terminator
-constexpr int SUBST_ENTRIES = 256;   // one per code 0 to 255
+constexpr int SUBST_SLOT = 5;                 // an entry of up to 4 characters and its terminator
+constexpr int SUBST_ENTRIES = 256;            // one per code 0 to 255
 constexpr std::uint8_t SPACE_CODE = 119;      // always a single space
 constexpr std::uint8_t UNMATCHED_CODE = 254;  // written for a character no entry matches
 
-constexpr int RECORD_SIZE = 11;  // one index record in the .ndx file
-constexpr int HEAD_LEN = 5;      // codes of a word kept in its record
-constexpr int TAIL_MAX = 71;     // codes of a word kept in the .sfx file
-constexpr int OFFSET_LEN = 3;    // a 24-bit offset, least significant byte first
+constexpr int RECORD_SIZE = 11;                   // one index record in the .ndx file
+constexpr int HEAD_LEN = 5;                       // codes of a word kept in its record
+constexpr int TAIL_MAX = 71;                      // codes of a word kept in the .sfx file
+constexpr int OFFSET_LEN = 3;                     // a 24-bit offset, least significant byte first
 constexpr std::uint32_t OFFSET_LIMIT = 1u << 24;  // first offset that cannot be stored
 
 constexpr std::uint8_t SFX_FIRST_BYTE = ' ';  // byte 0 of .sfx: no tail starts at offset 0

@@ -24,7 +24,8 @@ constexpr DictionaryIdentity USER_DICTIONARY = {"", LANG_OTHER, Charset::cp437, 
 bool same_name(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold_letter(static_cast<unsigned char>(a[i])) != fold_letter(static_cast<unsigned char>(b[i]))) return false;
+        if (fold_letter(static_cast<unsigned char>(a[i])) != fold_letter(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 

@@ -17,7 +17,8 @@ bool load_subst_table(Program& p) {
     if (file == pc::INVALID_HANDLE) return false;
     std::string text;
     char buffer[512];
-    for (std::int32_t got; (got = dos.read(file, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    for (std::int32_t got; (got = dos.read(file, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
     dos.close(file);
     table = parse_subst_table(text);
     return true;

@@ -29,7 +29,7 @@ private:
     int out_fd_;
     host::TerminalMode& mode_;
     host::TerminalScreen screen_;
-    std::string pending_;                                  // bytes of an incomplete key
+    std::string pending_;  // bytes of an incomplete key
     std::deque<pc::Event> events_;
     bool input_ended_ = false;
 };

@@ -14,8 +14,8 @@
 namespace host {
 
 struct ChildCommand {
-    std::vector<std::string> argv;                           // argv[0] looked up in PATH
-    std::vector<std::pair<std::string, std::string>> env;    // set in the child's environment
+    std::vector<std::string> argv;                         // argv[0] looked up in PATH
+    std::vector<std::pair<std::string, std::string>> env;  // set in the child's environment
 };
 
 // The user's shell: $SHELL, else /bin/sh.

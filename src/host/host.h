@@ -107,13 +107,13 @@ private:
     std::unique_ptr<ResidentChannel> channel_;
     std::uint64_t child_changes_seen_ = ~std::uint64_t{0};
     std::string pending_;  // bytes of an incomplete key
-    InputQueue input_;  // the terminal's keys and text, in the order they came
+    InputQueue input_;     // the terminal's keys and text, in the order they came
     bool input_ended_ = false;
-    bool child_closed_ = false;  // the shell's side of its terminal was closed
-    bool draws_ = false;         // the output is a terminal the picture is drawn on
-    bool draw_deferred_ = false;  // a frame waits for its turn
+    bool child_closed_ = false;       // the shell's side of its terminal was closed
+    bool draws_ = false;              // the output is a terminal the picture is drawn on
+    bool draw_deferred_ = false;      // a frame waits for its turn
     bool keyboard_protocol_ = false;  // the terminal reports keys by the kitty protocol
-    bool passing_through_ = false;  // the program is gone: the shell's screen is drawn as it is
+    bool passing_through_ = false;    // the program is gone: the shell's screen is drawn as it is
     std::chrono::steady_clock::time_point last_key_to_child_{};
 
     FramePacer frames_;

@@ -26,9 +26,7 @@ public:
     void bring_next_tick_forward();
 
 private:
-    std::uint64_t on_time(Clock::time_point now) const {
-        return static_cast<std::uint64_t>((now - origin_) / TICK);
-    }
+    std::uint64_t on_time(Clock::time_point now) const { return static_cast<std::uint64_t>((now - origin_) / TICK); }
     std::uint64_t due(Clock::time_point now) const { return std::max(on_time(now), early_); }
 
     Clock::time_point origin_;

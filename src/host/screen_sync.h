@@ -35,7 +35,7 @@ public:
 
 private:
     CodeMap& codes_;
-    Frame child_{};                                             // the child's screen written last
+    Frame child_{};                                                    // the child's screen written last
     std::array<std::uint16_t, FRAME_ROWS * FRAME_COLUMNS> written_{};  // code | attr << 8 written for it
     bool written_any_ = false;
 };

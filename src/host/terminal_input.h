@@ -19,11 +19,11 @@ namespace host {
 
 struct TerminalKey {
     enum class Kind {
-        key,      // a whole key stroke: modifiers down, key down and up, modifiers up
-        text,     // a character no key name stands for (é, ж, €, 😀): in `text`
-        press,    // kitty protocol: one key (a modifier among them) went down, or repeats
-        release,  // kitty protocol: one key went up
-        dropped,  // read and ignored (an unknown sequence, a terminal's report)
+        key,                // a whole key stroke: modifiers down, key down and up, modifiers up
+        text,               // a character no key name stands for (é, ж, €, 😀): in `text`
+        press,              // kitty protocol: one key (a modifier among them) went down, or repeats
+        release,            // kitty protocol: one key went up
+        dropped,            // read and ignored (an unknown sequence, a terminal's report)
         keyboard_protocol,  // the terminal's answer to kitty_keys_query(): it speaks the protocol
     };
     Kind kind = Kind::dropped;

@@ -48,8 +48,8 @@ struct VirtualScreen::State {
     mutable bool frame_stale = true;
     std::string replies;
     std::string* output = &replies;  // where the terminal's bytes go now
-    SequenceGuard guard;  // keeps libvterm within what it parses safely
-    ExceptionShelf failure;  // what a callback threw inside libvterm
+    SequenceGuard guard;             // keeps libvterm within what it parses safely
+    ExceptionShelf failure;          // what a callback threw inside libvterm
 
     State();
     ~State() { vterm_free(terminal); }

@@ -32,7 +32,7 @@ public:
     // them; default colours are light grey on black; bold makes the foreground
     // bright; reverse swaps. The right half of a wide character is a blank.
     const Frame& frame() const;
-    Cursor cursor() const;       // hidden when the program hid it
+    Cursor cursor() const;          // hidden when the program hid it
     std::uint64_t changes() const;  // counts every change of frame() or cursor()
 
     // The bytes a terminal would send for a PC keystroke: the BIOS KeyCode (scan code

@@ -64,14 +64,19 @@ void teletype_output(Pc& pc, std::uint8_t ch) {
     auto [row, col] = read_cursor(pc, page);
     switch (ch) {
         case BEL: pc.beep(); return;
-        case BS: if (col > 0) --col; break;
+        case BS:
+            if (col > 0) --col;
+            break;
         case CR: col = 0; break;
         case LF: ++row; break;
         default: {
             auto cells = pc.video_page();
             std::size_t at = static_cast<std::size_t>(row * SCREEN_COLUMNS + col) * 2;
             if (at < cells.size()) cells[at] = ch;
-            if (++col >= SCREEN_COLUMNS) { col = 0; ++row; }
+            if (++col >= SCREEN_COLUMNS) {
+                col = 0;
+                ++row;
+            }
         }
     }
     if (row >= SCREEN_ROWS) {
@@ -198,8 +203,8 @@ void Pc::install_bios() {
         Handler handler;
     };
     const Entry entries[] = {
-        {0x08, timer_interrupt},       {0x09, keyboard_interrupt}, {0x10, video_service},
-        {0x13, disk_service},          {0x16, keyboard_service},   {0x1B, return_from_interrupt},
+        {0x08, timer_interrupt},       {0x09, keyboard_interrupt},    {0x10, video_service},
+        {0x13, disk_service},          {0x16, keyboard_service},      {0x1B, return_from_interrupt},
         {0x23, return_from_interrupt}, {0x24, return_from_interrupt}, {0x28, return_from_interrupt},
         {0x29, fast_console_output},
     };
@@ -230,8 +235,8 @@ CursorPosition get_cursor(Pc& pc, int page) {
     return {r.dh(), r.dl()};
 }
 
-static void scroll_call(Pc& pc, std::uint8_t function, int lines, std::uint8_t attr, int top, int left,
-                        int bottom, int right) {
+static void scroll_call(Pc& pc, std::uint8_t function, int lines, std::uint8_t attr, int top, int left, int bottom,
+                        int right) {
     Registers r;
     r.set_ah(function);
     r.set_al(static_cast<std::uint8_t>(lines));

@@ -46,7 +46,7 @@ constexpr std::uint8_t MONO_VIDEO_MODE = 7;
 constexpr std::uint8_t COLOUR_TEXT_MODE = 3;
 constexpr int SCREEN_ROWS = 25;
 constexpr int SCREEN_COLUMNS = 80;
-constexpr int VGA_CHARACTER_HEIGHT = 16;  // scan lines per character after a mode set
+constexpr int VGA_CHARACTER_HEIGHT = 16;                                // scan lines per character after a mode set
 constexpr std::uint32_t PAGE_BYTES = SCREEN_ROWS * SCREEN_COLUMNS * 2;  // 4000
 
 // Where DOS keeps its busy flag in this machine.

@@ -49,7 +49,8 @@ void load_user_glyphs(Pc& pc, const Registers& r) {
     int count = std::min<int>(r.cx, GLYPH_COUNT - r.dx);
     std::vector<std::uint8_t> bitmaps(static_cast<std::size_t>(count * rows));
     std::uint32_t from = FarPtr{r.es, r.bp}.linear();
-    for (std::size_t i = 0; i < bitmaps.size(); ++i) bitmaps[i] = pc.memory.read_byte(from + static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < bitmaps.size(); ++i)
+        bitmaps[i] = pc.memory.read_byte(from + static_cast<std::uint32_t>(i));
     pc.characters.load_glyphs(r.dx, count, rows, bitmaps);
 }
 
@@ -119,7 +120,8 @@ Registers font_call(std::uint8_t function, int bh = 0) {
 void load_user_font(Pc& pc, std::span<const std::uint8_t> bitmaps, int count, int first, int rows) {
     FarPtr buffer{CALL_BUFFER_SEGMENT, 0};
     std::size_t size = std::min<std::size_t>(bitmaps.size(), CALL_BUFFER_SIZE);
-    for (std::size_t i = 0; i < size; ++i) pc.memory.write_byte(buffer.linear() + static_cast<std::uint32_t>(i), bitmaps[i]);
+    for (std::size_t i = 0; i < size; ++i)
+        pc.memory.write_byte(buffer.linear() + static_cast<std::uint32_t>(i), bitmaps[i]);
     Registers r = font_call(LOAD_USER_FONT, rows);
     r.es = buffer.segment;
     r.bp = buffer.offset;

@@ -31,7 +31,7 @@ private:
 };
 
 bool is_regular_file(int fd) {
-    struct stat st{};
+    struct stat st {};
     return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -197,7 +197,7 @@ std::int32_t DosFiles::length(FileHandle handle) {
     DosCall call(pc_);
     OpenFile* f = find(handle);
     if (!f) return -1;
-    struct stat st{};
+    struct stat st {};
     if (fstat(f->fd, &st) != 0 || st.st_size > INT32_MAX) return -1;
     return static_cast<std::int32_t>(st.st_size);
 }

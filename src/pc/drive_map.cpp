@@ -81,8 +81,7 @@ struct DriveMap::Resolution {
 
 std::string default_drive_root() {
     if (const char* drives = std::getenv("DRAVIMOL_DRIVES"); drives && *drives) return drives;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::string(data) + "/dravimol/drives";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/dravimol/drives";
     const char* home = std::getenv("HOME");
     if (!home || !*home) return {};
     return std::string(home) + "/.local/share/dravimol/drives";

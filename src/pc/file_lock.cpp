@@ -68,7 +68,7 @@ LockMode take_lock(int fd, LockMode held, LockMode wanted, std::chrono::millisec
 bool release_lock(int fd) { return ::flock(fd, LOCK_UN) == 0; }
 
 LockHolder lock_holder(int fd) {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) return {};
     std::ifstream locks("/proc/locks");
     const int self = static_cast<int>(::getpid());

@@ -18,9 +18,7 @@ struct FarPtr {
     std::uint16_t segment = 0;
     std::uint16_t offset = 0;
 
-    constexpr std::uint32_t linear() const {
-        return ((std::uint32_t{segment} << 4) + offset) & (MEMORY_SIZE - 1);
-    }
+    constexpr std::uint32_t linear() const { return ((std::uint32_t{segment} << 4) + offset) & (MEMORY_SIZE - 1); }
     friend constexpr bool operator==(FarPtr, FarPtr) = default;
 };
 

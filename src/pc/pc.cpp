@@ -64,7 +64,9 @@ std::uint8_t Pc::in(std::uint16_t port) const {
 
 void Pc::out(std::uint16_t port, std::uint8_t value) {
     switch (port) {
-        case 0x20: if (value == 0x20) ++eoi_count_; break;
+        case 0x20:
+            if (value == 0x20) ++eoi_count_;
+            break;
         case 0x61: port61_ = value; break;
         default: break;
     }
@@ -101,15 +103,11 @@ void Pc::set_video_mode(std::uint8_t mode) {
     memory.write_word(BDA_CURSOR_POSITIONS, 0);
 }
 
-std::uint16_t Pc::video_segment() const {
-    return video_mode() == MONO_VIDEO_MODE ? MONO_SEGMENT : COLOUR_SEGMENT;
-}
+std::uint16_t Pc::video_segment() const { return video_mode() == MONO_VIDEO_MODE ? MONO_SEGMENT : COLOUR_SEGMENT; }
 
 std::span<std::uint8_t> Pc::video_page() { return memory.block(video_segment() * 16u, PAGE_BYTES); }
 
-std::span<const std::uint8_t> Pc::video_page() const {
-    return memory.block(video_segment() * 16u, PAGE_BYTES);
-}
+std::span<const std::uint8_t> Pc::video_page() const { return memory.block(video_segment() * 16u, PAGE_BYTES); }
 
 std::uint32_t Pc::timer_ticks() const {
     return memory.read_word(BDA_TIMER_TICKS) | (std::uint32_t{memory.read_word(BDA_TIMER_TICKS + 2)} << 16);

@@ -22,7 +22,6 @@
 
 namespace pc {
 
-
 // Thrown by terminate(): the program asked DOS to end it with this exit code.
 struct ProgramEnded {
     int exit_code;
@@ -48,12 +47,12 @@ public:
     CharacterGenerator characters;  // the glyphs the display draws text with
 
     // --- interrupt vectors and the code they point at -------------------------
-    FarPtr get_vector(std::uint8_t number) const;                     // INT 21h 35h
-    void set_vector(std::uint8_t number, FarPtr address);             // INT 21h 25h
-    void place_code(FarPtr address, Handler handler);                 // code now lives here
+    FarPtr get_vector(std::uint8_t number) const;          // INT 21h 35h
+    void set_vector(std::uint8_t number, FarPtr address);  // INT 21h 25h
+    void place_code(FarPtr address, Handler handler);      // code now lives here
     void remove_code(FarPtr address);
-    void interrupt(std::uint8_t number, Registers& regs);             // INT n
-    void call_far(FarPtr address, Registers& regs);                   // PUSHF; CALL FAR (chaining)
+    void interrupt(std::uint8_t number, Registers& regs);  // INT n
+    void call_far(FarPtr address, Registers& regs);        // PUSHF; CALL FAR (chaining)
 
     // --- I/O ports: 60h keyboard data, 61h keyboard control, 20h interrupt controller
     std::uint8_t in(std::uint16_t port) const;

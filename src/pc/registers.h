@@ -39,9 +39,7 @@ struct Registers {
 private:
     static std::uint8_t high(std::uint16_t w) { return static_cast<std::uint8_t>(w >> 8); }
     static std::uint8_t low(std::uint16_t w) { return static_cast<std::uint8_t>(w & 0xFF); }
-    static std::uint16_t join(std::uint8_t h, std::uint8_t l) {
-        return static_cast<std::uint16_t>((h << 8) | l);
-    }
+    static std::uint16_t join(std::uint8_t h, std::uint8_t l) { return static_cast<std::uint16_t>((h << 8) | l); }
 };
 
 }  // namespace pc

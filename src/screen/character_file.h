@@ -24,13 +24,13 @@ constexpr int FIRST_RUN_CODE = 128;
 constexpr int FIRST_RUN_GLYPHS = 48;
 constexpr int SECOND_RUN_CODE = 224;
 constexpr int SECOND_RUN_GLYPHS = 32;
-constexpr int FONT_FILE_GLYPHS = FIRST_RUN_GLYPHS + SECOND_RUN_GLYPHS;  // 80
+constexpr int FONT_FILE_GLYPHS = FIRST_RUN_GLYPHS + SECOND_RUN_GLYPHS;           // 80
 constexpr int FONT_FILE_SIZE = FONT_FILE_GLYPHS * BLOCK_LINES * FONT_LINE_SIZE;  // 20 400 bytes
 
 // The character code of the file's glyph block number block (0 to 79).
 constexpr std::uint8_t block_code(int block) {
     return static_cast<std::uint8_t>(block < FIRST_RUN_GLYPHS ? FIRST_RUN_CODE + block
-                                                               : SECOND_RUN_CODE + block - FIRST_RUN_GLYPHS);
+                                                              : SECOND_RUN_CODE + block - FIRST_RUN_GLYPHS);
 }
 
 }  // namespace screen

@@ -11,7 +11,7 @@ struct Program;
 
 namespace screen {
 
-constexpr std::int16_t FONT_ROM = 0;        // load_font mode: the ROM font of the height in use
+constexpr std::int16_t FONT_ROM = 0;         // load_font mode: the ROM font of the height in use
 constexpr std::int16_t FONT_CHARACTERS = 1;  // load_font mode: the glyphs of the character file
 
 // Scan lines per character on the display now: INT 10h function 1130h, BH = 02h.

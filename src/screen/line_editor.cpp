@@ -101,10 +101,8 @@ std::int16_t edit_line(Program& p, char* buffer, std::int16_t attr, std::int16_t
         if (const EndingKey* e = ending_key(key)) return e->result;
         if (key == KEY_F8)
             keyboard::keyboard_of(p).russian_keyboard = keyboard::keyboard_of(p).russian_keyboard == 0 ? 1 : 0;
-        else if (key == KEY_BACKSPACE)
-            field.backspace();
-        else
-            field.type(static_cast<char>(key & 0xFF));
+        else if (key == KEY_BACKSPACE) field.backspace();
+        else field.type(static_cast<char>(key & 0xFF));
     }
 }
 

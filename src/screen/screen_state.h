@@ -9,7 +9,7 @@ struct Program;
 
 namespace screen {
 
-constexpr int SCREEN_BYTES = 4000;  // 80 x 25 cells of character and attribute
+constexpr int SCREEN_BYTES = 4000;      // 80 x 25 cells of character and attribute
 constexpr int GLYPH_BUFFER_SIZE = 768;  // 48 glyphs of up to 16 rows
 
 struct Screen {

@@ -32,7 +32,8 @@ class SelectDictionary : public testing::TestWithParam<SelectionCase> {};
 TEST_P(SelectDictionary, SetsLanguageCharacterSetAndPaths) {
     const SelectionCase& c = GetParam();
     rig::Rig rig(rig::Drive::empty);
-    rig.write_file("c/dravimol/dravimol.ini", config_test::SettingsImage().put(config::CHARSET_FIELD, c.charset_field).bytes());
+    rig.write_file("c/dravimol/dravimol.ini",
+                   config_test::SettingsImage().put(config::CHARSET_FIELD, c.charset_field).bytes());
     config::build_file_set(rig.program);
     config::select_dictionary(rig.program, c.name);
     const config::Config& cfg = rig.program.config;
@@ -45,20 +46,20 @@ TEST_P(SelectDictionary, SetsLanguageCharacterSetAndPaths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SelectDictionary,
-    testing::Values(
-        SelectionCase{"daneng", "1  ", 0, 0, "c:\\dravimol\\daneng.chr", "c:\\dravimol\\daneng.grm"},
-        SelectionCase{"engspa", "2  ", 1, 0, "c:\\dravimol\\engspa.chr", "c:\\dravimol\\engspa.grm"},
-        SelectionCase{"ENGSPA", "0  ", 1, 0, "c:\\dravimol\\ENGSPA.chr", "c:\\dravimol\\ENGSPA.grm"},
-        SelectionCase{"gereng", "0  ", 2, 0, "c:\\dravimol\\gereng.chr", "c:\\dravimol\\gereng.grm"},
-        SelectionCase{"poreng", "0  ", 3, 0, "c:\\dravimol\\poreng.chr", "c:\\dravimol\\poreng.grm"},
-        SelectionCase{"croeng", "0  ", 5, 0, "c:\\dravimol\\croeng.chr", "c:\\dravimol\\croeng.grm"},
-        SelectionCase{"ruseng", "1  ", 4, 1, "c:\\dravimol\\ruseng.cch", "c:\\dravimol\\ruseng.cgr"},
-        SelectionCase{"ruseng", "2  ", 4, 2, "c:\\dravimol\\ruseng.rch", "c:\\dravimol\\ruseng.rgr"},
-        SelectionCase{"RusEng", "0  ", 4, 0, "c:\\dravimol\\RusEng.rch", "c:\\dravimol\\RusEng.rgr"},
-        SelectionCase{"rusengx", "1  ", 6, 0, "c:\\dravimol\\rusengx.chr", "c:\\dravimol\\rusengx.grm"},
-        SelectionCase{"", "1  ", 6, 0, "c:\\dravimol\\.chr", "c:\\dravimol\\.grm"}),
+    testing::Values(SelectionCase{"daneng", "1  ", 0, 0, "c:\\dravimol\\daneng.chr", "c:\\dravimol\\daneng.grm"},
+                    SelectionCase{"engspa", "2  ", 1, 0, "c:\\dravimol\\engspa.chr", "c:\\dravimol\\engspa.grm"},
+                    SelectionCase{"ENGSPA", "0  ", 1, 0, "c:\\dravimol\\ENGSPA.chr", "c:\\dravimol\\ENGSPA.grm"},
+                    SelectionCase{"gereng", "0  ", 2, 0, "c:\\dravimol\\gereng.chr", "c:\\dravimol\\gereng.grm"},
+                    SelectionCase{"poreng", "0  ", 3, 0, "c:\\dravimol\\poreng.chr", "c:\\dravimol\\poreng.grm"},
+                    SelectionCase{"croeng", "0  ", 5, 0, "c:\\dravimol\\croeng.chr", "c:\\dravimol\\croeng.grm"},
+                    SelectionCase{"ruseng", "1  ", 4, 1, "c:\\dravimol\\ruseng.cch", "c:\\dravimol\\ruseng.cgr"},
+                    SelectionCase{"ruseng", "2  ", 4, 2, "c:\\dravimol\\ruseng.rch", "c:\\dravimol\\ruseng.rgr"},
+                    SelectionCase{"RusEng", "0  ", 4, 0, "c:\\dravimol\\RusEng.rch", "c:\\dravimol\\RusEng.rgr"},
+                    SelectionCase{"rusengx", "1  ", 6, 0, "c:\\dravimol\\rusengx.chr", "c:\\dravimol\\rusengx.grm"},
+                    SelectionCase{"", "1  ", 6, 0, "c:\\dravimol\\.chr", "c:\\dravimol\\.grm"}),
     [](const testing::TestParamInfo<SelectionCase>& param_info) {
-        return "n" + std::to_string(param_info.index) + "_" + (*param_info.param.name ? param_info.param.name : "empty");
+        return "n" + std::to_string(param_info.index) + "_" +
+               (*param_info.param.name ? param_info.param.name : "empty");
     });
 
 TEST(SelectDictionary, EightCharacterNameFillsTheSlotsExactly) {
@@ -91,8 +92,8 @@ TEST(TrimBlanks, RemovesTrailingBlanksOnly) {
         const char* in;
         const char* out;
     };
-    for (Case c : {Case{"croeng  ", "croeng"}, Case{"        ", ""}, Case{" a b ", " a b"}, Case{"mydictio", "mydictio"},
-                   Case{"", ""}}) {
+    for (Case c : {Case{"croeng  ", "croeng"}, Case{"        ", ""}, Case{" a b ", " a b"},
+                   Case{"mydictio", "mydictio"}, Case{"", ""}}) {
         char buffer[16];
         std::strcpy(buffer, c.in);
         config::trim_blanks(buffer);

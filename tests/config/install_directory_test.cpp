@@ -31,11 +31,12 @@ TEST_P(InstallDrive, FindsTheFirstDriveFromCThatHoldsTheSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, InstallDrive,
-                         testing::Values(DriveCase{"c/dravimol", 'c'},       // first attempt
-                                         DriveCase{"d/DRAVIMOL", 'd'},       // any letter case
-                                         DriveCase{"z/dravimol", 'z'}),      // 24th attempt
+                         testing::Values(DriveCase{"c/dravimol", 'c'},   // first attempt
+                                         DriveCase{"d/DRAVIMOL", 'd'},   // any letter case
+                                         DriveCase{"z/dravimol", 'z'}),  // 24th attempt
                          [](const testing::TestParamInfo<DriveCase>& param_info) {
-                             return std::string("drive_") + param_info.param.expected_drive + "_" + std::to_string(param_info.index);
+                             return std::string("drive_") + param_info.param.expected_drive + "_" +
+                                    std::to_string(param_info.index);
                          });
 
 TEST(InstallDrive, DriveCWinsOverLaterDrives) {
@@ -70,8 +71,8 @@ TEST(FileSet, BuildsTheProgramsOwnFilesOnTheInstallDrive) {
     EXPECT_EQ(slot_text(f.msg_path), "z:\\dravimol\\dravimol.msg");
     EXPECT_EQ(slot_text(f.hlp_path), "z:\\dravimol\\dravimol.hlp");
     EXPECT_EQ(slot_text(f.kys_path), "z:\\dravimol\\dravimol.kys");
-    for (const config::PathSlot* slot : {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.grammar_path,
-                                         &f.font_path})
+    for (const config::PathSlot* slot :
+         {&f.ndx_path, &f.rec_path, &f.sfx_path, &f.sbs_path, &f.grammar_path, &f.font_path})
         EXPECT_EQ(slot_text(*slot), "z:\\dravimol\\");
     EXPECT_EQ(slot_text(f.ini_path), "c:\\dravimol\\dravimol.ini");  // set by the search alone
 }

@@ -48,7 +48,7 @@ TEST(ShowMessage, InTheWindowCentresOnTheColumnOrStartsThere) {
     struct Case {
         std::string record;
         int col;
-        int start;         // window column of the first character
+        int start;  // window column of the first character
         std::string shown;
     };
     const std::string long_text = "L" + std::string(77, 'x') + "R";
@@ -63,7 +63,7 @@ TEST(ShowMessage, InTheWindowCentresOnTheColumnOrStartsThere) {
         {"x", 1, 1, "x"},
         {"ab cd  ", 3, 1, "ab cd"},                // H = 2 is not below column 3 - 1
     };
-        // clang-format on
+    // clang-format on
     for (const Case& c : cases) {
         Messages m(message_file({{4, c.record}}));
         EXPECT_EQ(config::show_message(m.rig.program, 4, 9, static_cast<std::int16_t>(c.col), MSG_IN_WINDOW, 0), 0);

@@ -126,7 +126,8 @@ TEST(AppendDictionaryName, NewNamesGoToTheNextEntryAndBecomeActive) {
         EXPECT_EQ(ini.cfg().dict_number, static_cast<int>(list.size()));
         std::string after = ini.file();
         EXPECT_EQ(after.substr(static_cast<std::size_t>(offset), 8), "mydict  ");
-        EXPECT_EQ(after.substr(0, static_cast<std::size_t>(offset)), before.substr(0, static_cast<std::size_t>(offset)));
+        EXPECT_EQ(after.substr(0, static_cast<std::size_t>(offset)),
+                  before.substr(0, static_cast<std::size_t>(offset)));
         EXPECT_EQ(after.size(), before.size());
     }
 }
@@ -145,7 +146,10 @@ TEST(AppendDictionaryName, ANameInTheListInAnyLetterCaseIsRefused) {
 
 TEST(AppendDictionaryName, AListWithoutABlankEntryAfterTheNewNameTakesNoMore) {
     // The text after the list would read as the next name: "New dict" of "New dictionaries ...".
-    Installed ini(SettingsImage().put(923, "1  ").names({"engspa", "poreng"}).put(config::list_entry_offset(3), "New dictionaries"));
+    Installed ini(SettingsImage()
+                      .put(923, "1  ")
+                      .names({"engspa", "poreng"})
+                      .put(config::list_entry_offset(3), "New dictionaries"));
     config::read_settings(ini.rig.program);
     std::string before = ini.file();
     EXPECT_EQ(config::append_dictionary_name(ini.rig.program, "mine"), config::NameAppend::full);

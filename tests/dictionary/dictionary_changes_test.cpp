@@ -34,7 +34,8 @@ TEST(DictionaryChanges, ANewWordTakesItsSortedPlaceWithItsTranslationsInOrder) {
     EXPECT_EQ(d::add_word(dict.p, "zebra", Texts{}), d::ChangeResult::done);  // after every word
     EXPECT_EQ(d::add_word(dict.p, "a longer word", Texts{"long  "}), d::ChangeResult::done);
     const std::string ndx = dict.file("ndx"), rec = dict.file("rec");
-    for (const char* empty : {"", "   "}) EXPECT_EQ(d::add_word(dict.p, empty, Texts{"x"}), d::ChangeResult::empty_word);
+    for (const char* empty : {"", "   "})
+        EXPECT_EQ(d::add_word(dict.p, empty, Texts{"x"}), d::ChangeResult::empty_word);
     EXPECT_EQ(dict.file("ndx"), ndx);
     EXPECT_EQ(dict.file("rec"), rec);
     EXPECT_EQ(dictionary_test::read_dictionary(dict.p),

@@ -27,7 +27,7 @@ TEST(DictionaryCheck, ASoundDictionaryHasNoProblems) {
 }
 
 TEST(DictionaryCheck, NamesEachKindOfDamage) {
-    const std::string ant = codes({40, 60, 2, 0, 0, 0, 0, 0, 0, 0, 0});  // "ant", empty list at 0
+    const std::string ant = codes({40, 60, 2, 0, 0, 0, 0, 0, 0, 0, 0});   // "ant", empty list at 0
     const std::string cow = codes({51, 61, 68, 0, 0, 0, 0, 0, 0, 0, 0});  // "cow"
     struct Case {
         const char* what;

@@ -64,8 +64,7 @@ TEST(DictionaryFiles, AFileThatExistsButCannotBeOpenedIsNeverEmptied) {
     dict.write("ndx", "keep me");
     dict.rig.write_file("c/other", "x");
     auto& dos = dict.p.pc.dos();
-    while (dos.open("c:\\other", pc::OpenMode::read) != pc::INVALID_HANDLE) {
-    }
+    while (dos.open("c:\\other", pc::OpenMode::read) != pc::INVALID_HANDLE) {}
     dict.open();
     EXPECT_EQ(dict.p.store.ndx_handle, pc::INVALID_HANDLE);
     EXPECT_EQ(dict.file("ndx"), "keep me");
@@ -85,7 +84,7 @@ TEST(DictionaryFiles, MakeOffsetAcceptsOnlyUnbrokenRunsOfNonZeroBytes) {
         {65601, 1, ""},                  {65793, 0, codes({1, 1, 1})},     {0xFFFFFF, 0, codes({0xFF, 0xFF, 0xFF})},
         {0x1010101, 1, ""},  // 2^24 and above cannot be stored: refused, not wrapped
     };
-        // clang-format on
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         std::uint8_t out[3] = {0, 0, 0};
@@ -127,8 +126,8 @@ TEST(DictionaryFiles, ReserveOffsetRefusesAFileBeyondTheReachOfAnOffset) {
 
 TEST(DictionaryFiles, RecordsReadBackAsWholeCodedWords) {
     Dict dict;
-    dict.write("ndx", codes({1, 2, 3, 4, 5, 0, 0, 0, 0x41, 0, 0}) +  // five codes: no tail
-                          codes({1, 2, 3, 4, 5, 3, 0, 0, 1, 1, 1}) +  // six: one code in .sfx
+    dict.write("ndx", codes({1, 2, 3, 4, 5, 0, 0, 0, 0x41, 0, 0}) +      // five codes: no tail
+                          codes({1, 2, 3, 4, 5, 3, 0, 0, 1, 1, 1}) +     // six: one code in .sfx
                           codes({7, 0, 0, 0, 0, 0, 0, 0, 0x41, 0, 5}) +  // list bytes after a zero
                           std::string(11, ' '));
     dict.write("sfx", std::string(" 0\0", 3) + codes({6, 0}));

@@ -63,7 +63,9 @@ void Dict::open() {
 
 std::string Dict::relative(std::string_view extension) const { return "c/dravimol/test." + std::string(extension); }
 std::string Dict::file(std::string_view extension) const { return rig.read_file(relative(extension)); }
-void Dict::write(std::string_view extension, std::string_view bytes) const { rig.write_file(relative(extension), bytes); }
+void Dict::write(std::string_view extension, std::string_view bytes) const {
+    rig.write_file(relative(extension), bytes);
+}
 
 namespace {
 
@@ -108,7 +110,8 @@ std::vector<Entry> read_dictionary(Program& p) {
         std::int32_t start = static_cast<std::int32_t>(dictionary::read_offset(record.list_offset));
         for (;;) {
             dictionary::ListPage page = dictionary::read_list_page(p, start);
-            for (int i = 0; i < page.count; ++i) entry.translations.push_back(page.text[static_cast<std::size_t>(i)].data());
+            for (int i = 0; i < page.count; ++i)
+                entry.translations.push_back(page.text[static_cast<std::size_t>(i)].data());
             if (!page.has_next) break;
             start = page.start[dictionary::PAGE_LINES];
         }

@@ -83,8 +83,8 @@ TEST(IndexMaintenance, InsertRecordMovesBlocksOfTwoHundredFromTheTopDown) {
     struct Case {
         int from, to;
     };
-    const Case cases[] = {{450, 450}, {450, 449}, {450, 251}, {450, 250}, {450, 249}, {450, 50}, {450, 49},
-                          {450, 0},   {200, 0},   {10, 3}};
+    const Case cases[] = {{450, 450}, {450, 449}, {450, 251}, {450, 250}, {450, 249},
+                          {450, 50},  {450, 49},  {450, 0},   {200, 0},   {10, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         Dict dict;
@@ -101,8 +101,8 @@ TEST(IndexMaintenance, MoveRecordTakesTheSourceOutAndPutsRecordBufInItsPlace) {
     struct Case {
         int target, source;
     };
-    const Case cases[] = {{5, 5},   {0, 1},   {0, 200}, {0, 201},   {10, 411}, {1, 0},
-                          {200, 0}, {201, 0}, {202, 1}, {420, 10},  {449, 0}};
+    const Case cases[] = {{5, 5},   {0, 1},   {0, 200}, {0, 201},  {10, 411}, {1, 0},
+                          {200, 0}, {201, 0}, {202, 1}, {420, 10}, {449, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "target " << c.target << " source " << c.source);
         Dict dict;

@@ -54,7 +54,11 @@ private:
         for (int i = 0; i < length; ++i) out += alphabet[pick(0, static_cast<int>(std::strlen(alphabet)) - 1)];
         return out;
     }
-    std::string word() { return text(1, 9, "abeHhTt \x82\x90" "9"); }
+    std::string word() {
+        return text(1, 9,
+                    "abeHhTt \x82\x90"
+                    "9");
+    }
     std::string translation() { return text(0, 14, "aeiouxyz th-") + (pick(0, 4) == 0 ? "  " : ""); }
 
     static std::string trimmed(std::string s) {

@@ -163,7 +163,8 @@ TEST(StoreLock, TwoProgramsChangingOneDictionaryLoseNothing) {
             std::vector<std::string_view> texts = {translation};
             ASSERT_EQ(retried([&] { return d::add_word(p, word, texts); }), d::ChangeResult::done);
             if (i % 5 == 4) {
-                ASSERT_EQ(retried([&] { return d::add_translations(p, found(p, "shared"), texts); }), d::ChangeResult::done);
+                ASSERT_EQ(retried([&] { return d::add_translations(p, found(p, "shared"), texts); }),
+                          d::ChangeResult::done);
                 d::WordRef ref = found(p, std::string(1, letter) + std::to_string(i - 2) + "word");
                 ASSERT_GE(ref.pos, 0);
                 ASSERT_EQ(retried([&] { return d::delete_word(p, ref); }), d::ChangeResult::done);
@@ -181,6 +182,8 @@ TEST(StoreLock, TwoProgramsChangingOneDictionaryLoseNothing) {
     EXPECT_EQ(entries.size(), 1u + 2 * (WORDS - WORDS / 5));
     for (const Entry& entry : entries) {
         if (entry.word == "shared") EXPECT_EQ(entry.translations.size(), 1u + 2 * (WORDS / 5));
-        else EXPECT_EQ(entry.translations, std::vector<std::string>{entry.word.substr(0, 1) + "t" + entry.word.substr(1, entry.word.size() - 5)});
+        else
+            EXPECT_EQ(entry.translations, std::vector<std::string>{entry.word.substr(0, 1) + "t" +
+                                                                   entry.word.substr(1, entry.word.size() - 5)});
     }
 }

@@ -96,8 +96,8 @@ TEST(TranslationLists, DeletingAnEntryMovesTheRestOfTheListDown) {
     d::ListPage page = d::read_list_page(dict.p, 1);
     ASSERT_EQ(texts(page), (std::vector<std::string>{"a", "b", "ccc", "d", "f"}));
     d::delete_list_entry(dict.p, page.start[2], page.start[3]);
-    EXPECT_EQ(dict.file("rec"), "*" + codes({40, 0, 50, 0, 52, 0, 53, 0, 54, 0, 55, 0}) + "*" +
-                                    codes({0, 55, 0}) + "***");  // old last bytes stay
+    EXPECT_EQ(dict.file("rec"), "*" + codes({40, 0, 50, 0, 52, 0, 53, 0, 54, 0, 55, 0}) + "*" + codes({0, 55, 0}) +
+                                    "***");  // old last bytes stay
     EXPECT_EQ(texts(d::read_list_page(dict.p, 1)), (std::vector<std::string>{"a", "b", "d", "f", "g"}));
 }
 
@@ -131,8 +131,8 @@ TEST(TranslationLists, WriteListAppendsTheOldEntriesThenTheNewOnes) {
     d::Offset old_list = {249, 0, 0};
     ASSERT_TRUE(d::write_list(dict.p, &old_list, two));
     EXPECT_EQ(d::read_offset(dict.p.store.record_buf.list_offset.data()), 257u);  // 256 padded to 257
-    EXPECT_EQ(dict.file("rec"), std::string(249, '*') + list_of(3) + "*" + codes({40, 0, 50, 0, 51, 0, 52, 0, 4, 0}) +
-                                    "*");
+    EXPECT_EQ(dict.file("rec"),
+              std::string(249, '*') + list_of(3) + "*" + codes({40, 0, 50, 0, 51, 0, 52, 0, 4, 0}) + "*");
     EXPECT_EQ(texts(d::read_list_page(dict.p, 249)), letters(0, 3));  // the old list stays
 
     ASSERT_TRUE(d::write_list(dict.p, nullptr, {}));

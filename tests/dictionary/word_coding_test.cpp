@@ -75,7 +75,9 @@ TEST(WordCoding, UnmatchedCharactersAdvanceByTheLengthOfEntry254ButNeverPastTheT
 
 TEST(WordCoding, EmptyEntriesNeverMatchAndLongLinesKeepFourCharacters) {
     Dict dict;
-    dict.write("sbs", "\n\nabcdefg\nb\n\x1A" "c\n");  // lines 1, 2 empty; Ctrl-Z ends the file
+    dict.write("sbs",
+               "\n\nabcdefg\nb\n\x1A"
+               "c\n");  // lines 1, 2 empty; Ctrl-Z ends the file
     dict.open();
     EXPECT_EQ(entry(dict.p, 3), "abcd");
     EXPECT_EQ(entry(dict.p, 5), "");  // after Ctrl-Z
@@ -113,10 +115,10 @@ TEST(WordCoding, RSetTextIsStoredInTheStoredSetOnlyUnderCharacterSet2) {
         int shown;   // screen byte decoding gives back
     };
     const Case cases[] = {
-        {2, 0xA0, 0x81, 0xA0}, {2, 0x81, 0x82, 0x81}, {2, 0xF9, 0x9B, 0xF9}, {2, 0xEF, 0xFD, 0xEF},
-        {2, 0x80, 0x80, 0x80},  // in neither column
-        {2, 0xFA, 0xFA, 0x9E}, {2, 0xFB, 0xFB, 0xEE}, {2, 0xFC, 0xFC, 0x9F}, {2, 0xFD, 0xFD, 0xEF},
-        {1, 0xA0, 0xA0, 0xA0}, {0, 0xFA, 0xFA, 0xFA},
+        {2, 0xA0, 0x81, 0xA0}, {2, 0x81, 0x82, 0x81}, {2, 0xF9, 0x9B, 0xF9},
+        {2, 0xEF, 0xFD, 0xEF}, {2, 0x80, 0x80, 0x80},  // in neither column
+        {2, 0xFA, 0xFA, 0x9E}, {2, 0xFB, 0xFB, 0xEE}, {2, 0xFC, 0xFC, 0x9F},
+        {2, 0xFD, 0xFD, 0xEF}, {1, 0xA0, 0xA0, 0xA0}, {0, 0xFA, 0xFA, 0xFA},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "set " << c.set << " byte " << std::hex << c.typed);

@@ -22,7 +22,9 @@ int count_or_throw(int value, void* user) {
 }
 
 // A C library calling back through a plain function pointer, as libvterm does.
-int library_call(int (*callback)(int, void*), void* user) { return callback(-1, user) + callback(-2, user) + callback(5, user); }
+int library_call(int (*callback)(int, void*), void* user) {
+    return callback(-1, user) + callback(-2, user) + callback(5, user);
+}
 
 TEST(CCallback, AnExceptionWaitsUntilTheLibraryReturnsAndTheFirstIsThrownThen) {
     Owner owner;

@@ -42,9 +42,9 @@ struct RomFontCase {
 
 TEST(CharacterGenerator, RomFontsLoadWholeAndSetTheHeightOnlyWhenAsked) {
     const RomFontCase cases[] = {
-        {pc::bios::LOAD_ROM_8X14, 14, 16},           {pc::bios::LOAD_ROM_8X8, 8, 16},
-        {pc::bios::LOAD_ROM_8X16, 16, 16},           {pc::bios::LOAD_ROM_8X14_SET_HEIGHT, 14, 14},
-        {pc::bios::LOAD_ROM_8X8_SET_HEIGHT, 8, 8},   {pc::bios::LOAD_ROM_8X16_SET_HEIGHT, 16, 16},
+        {pc::bios::LOAD_ROM_8X14, 14, 16},         {pc::bios::LOAD_ROM_8X8, 8, 16},
+        {pc::bios::LOAD_ROM_8X16, 16, 16},         {pc::bios::LOAD_ROM_8X14_SET_HEIGHT, 14, 14},
+        {pc::bios::LOAD_ROM_8X8_SET_HEIGHT, 8, 8}, {pc::bios::LOAD_ROM_8X16_SET_HEIGHT, 16, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.function));
@@ -55,7 +55,8 @@ TEST(CharacterGenerator, RomFontsLoadWholeAndSetTheHeightOnlyWhenAsked) {
         EXPECT_EQ(rig.pc.characters.height(), c.height_after);
         EXPECT_EQ(rig.pc.memory.read_byte(pc::BDA_CHARACTER_HEIGHT), c.height_after);
         EXPECT_EQ(pc::bios::font_information(rig.pc, pc::bios::FONT_ROM_8X14).bytes_per_character, c.height_after);
-        for (std::uint8_t code : {std::uint8_t{0x00}, std::uint8_t{0x41}, std::uint8_t{0x9B}, std::uint8_t{0x9D}, std::uint8_t{0xAF}, std::uint8_t{0xFF}}) {
+        for (std::uint8_t code : {std::uint8_t{0x00}, std::uint8_t{0x41}, std::uint8_t{0x9B}, std::uint8_t{0x9D},
+                                  std::uint8_t{0xAF}, std::uint8_t{0xFF}}) {
             Bytes expected = rom(c.rows, code);
             expected.resize(static_cast<std::size_t>(c.height_after), 0);  // rows the font lacks are blank
             EXPECT_EQ(rows_of(rig.pc.characters.glyph(code)), expected) << int(code);

@@ -68,7 +68,9 @@ TEST(DosFiles, AppendWritesAtTheEndAndReadOnlyRefusesWrites) {
 
 TEST(DosFiles, TextModeDropsCarriageReturnsAndEndsAtCtrlZ) {
     rig::Rig rig(rig::Drive::empty);
-    rig.write_file("c/t.sbs", std::string("th\r\ne\r\n\x1A" "after", 13));
+    rig.write_file("c/t.sbs", std::string("th\r\ne\r\n\x1A"
+                                          "after",
+                                          13));
     auto& dos = rig.pc.dos();
     pc::FileHandle h = dos.open("c:\\t.sbs", pc::OpenMode::read, true);
     EXPECT_EQ(read_all(dos, h), "th\ne\n");
@@ -80,7 +82,9 @@ TEST(DosFiles, TextModeDropsCarriageReturnsAndEndsAtCtrlZ) {
 
 TEST(DosFiles, TextModeTakesNoMoreFromTheFileThanItDelivers) {
     rig::Rig rig(rig::Drive::empty);
-    rig.write_file("c/t.sbs", std::string("th\r\ne\r\n\x1A" "after", 13));
+    rig.write_file("c/t.sbs", std::string("th\r\ne\r\n\x1A"
+                                          "after",
+                                          13));
     auto& dos = rig.pc.dos();
     pc::FileHandle h = dos.open("c:\\t.sbs", pc::OpenMode::read, true);
     char buffer[8] = {};

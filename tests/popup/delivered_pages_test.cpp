@@ -31,7 +31,8 @@ TEST_P(DeliveredPages, EveryPageReadsBackAndEveryReferenceLeadsToAPage) {
 
     std::set<int> targets;
     for (int p = 1; p <= pages; ++p) {
-        auto page = popup::read_help_page(std::string_view(file).substr(static_cast<std::size_t>(popup::help_page_offset(static_cast<std::uint16_t>(p)))));
+        auto page = popup::read_help_page(std::string_view(file).substr(
+            static_cast<std::size_t>(popup::help_page_offset(static_cast<std::uint16_t>(p)))));
         EXPECT_EQ(page.at_end, p == pages) << "page " << p;
         for (int n = 1; n <= page.count; ++n) {
             const popup::HelpReference& r = page.references[static_cast<std::size_t>(n)];

@@ -22,10 +22,12 @@ using Entries = std::vector<Entry>;
 inline std::map<int, std::string> dialog_messages() {
     std::map<int, std::string> texts = window_test::TEST_MESSAGES;
     const std::map<int, std::string> more = {
-        {2, "NOTFOUND"},  {7, "HEADWORDS"}, {8, "CHOOSE"},   {10, "TRANSLATIONS"}, {12, "F4DEL"},  {14, "BUSY"},
-        {15, "UPDATING"}, {16, "NEW-TRANSLATIONS"}, {17, "F10GO"},   {18, "HOWMANY"},      {19, "NUMBER"}, {20, "BADKEY"},
-        {46, "PGUPDN"},   {48, "DICTMODE"}, {49, "FIXDEL"},  {51, "PGDN"},         {52, "PGUP"},   {53, "CORRECT"},
-        {54, "DELETEQ"},  {62, "KEEPSTOP"}, {68, "RUSKEYS"}, {9, "LISTFULL"}, {11, "FIT"},
+        {2, "NOTFOUND"}, {7, "HEADWORDS"}, {8, "CHOOSE"},    {10, "TRANSLATIONS"},
+        {12, "F4DEL"},   {14, "BUSY"},     {15, "UPDATING"}, {16, "NEW-TRANSLATIONS"},
+        {17, "F10GO"},   {18, "HOWMANY"},  {19, "NUMBER"},   {20, "BADKEY"},
+        {46, "PGUPDN"},  {48, "DICTMODE"}, {49, "FIXDEL"},   {51, "PGDN"},
+        {52, "PGUP"},    {53, "CORRECT"},  {54, "DELETEQ"},  {62, "KEEPSTOP"},
+        {68, "RUSKEYS"}, {9, "LISTFULL"},  {11, "FIT"},
     };
     for (const auto& [number, text] : more) texts[number] = text;
     return texts;

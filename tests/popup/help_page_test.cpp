@@ -48,8 +48,8 @@ TEST(PageCode, DigitsGiveTheirValueOtherCharactersTheirCodeLess90) {
     struct Case {
         char code;
         int target;
-    } cases[] = {{'0', 0}, {'5', 5}, {'9', 9}, {'d', 10}, {'k', 17}, {'z', 32},
-                 {'.', 212}, {',', 210}, {' ', 198}, {'{', 33}};
+    } cases[] = {{'0', 0},  {'5', 5},   {'9', 9},   {'d', 10},  {'k', 17},
+                 {'z', 32}, {'.', 212}, {',', 210}, {' ', 198}, {'{', 33}};
     for (const Case& c : cases)
         EXPECT_EQ(popup::page_code_target(static_cast<std::uint8_t>(c.code)), c.target) << c.code;
 }
@@ -102,10 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {x76 + "yz9", "next"}, {x76 + "y9", "", "next"}, {}},
         LineCase{"CR takes no position", {"a\r\rb AB\r7"}, {"ab AB"}, {{1, 4, 5, 7}}},
         LineCase{"Ctrl-Z ends the file", {"ab\x1A" "cd", "ef"}, {"ab", "", ""}, {}}),
-        // clang-format on
+    // clang-format on
     [](const testing::TestParamInfo<LineCase>& param_info) {
         std::string name;
-        for (char ch : std::string(param_info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        for (char ch : std::string(param_info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
 
@@ -125,7 +126,7 @@ TEST(HelpPage, AtEndWhenThePageReachesTheEndOfTheFile) {
         {"Ctrl-Z as the last byte", "abc\x1A", true},
         {"Ctrl-Z before more bytes", "abc\x1A" "def", false},
     };
-        // clang-format on
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(read_help_page(c.rest).at_end, c.at_end) << c.what;
 }
 

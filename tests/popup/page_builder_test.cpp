@@ -116,7 +116,9 @@ TEST(PageBuilder, ConvertsToTheDisplaysCharacterSet) {
         const char* text;
         std::string bytes;
     } cases[] = {
-        {PageCharset::cp437, "Größe: señor", "Gr\x94\xE1" "e: se\xA4or"},
+        {PageCharset::cp437, "Größe: señor",
+         "Gr\x94\xE1"
+         "e: se\xA4or"},
         {PageCharset::croatian, "Čaša, žđ ć Š", "^a{a, `| } ["},
         {PageCharset::cp866, "Аа Яя Ёё", "\x80\xA0 \x9F\xEF \xF0\xF1"},
     };
@@ -127,7 +129,8 @@ TEST(PageBuilder, ConvertsToTheDisplaysCharacterSet) {
     std::string set1 = build_pages("@page a\nАа Яя Ёё, {SEE->a}", PageCharset::cyrillic_stored);
     ASSERT_EQ(set1.size(), set2.size());
     for (std::size_t i = 0; i < set2.size(); ++i)
-        EXPECT_EQ(static_cast<std::uint8_t>(set1[i]), encoding::r_set_to_stored(static_cast<std::uint8_t>(set2[i]))) << i;
+        EXPECT_EQ(static_cast<std::uint8_t>(set1[i]), encoding::r_set_to_stored(static_cast<std::uint8_t>(set2[i])))
+            << i;
     EXPECT_NE(set1, set2);
 }
 
@@ -137,10 +140,8 @@ TEST(PageBuilder, CharactersTheSetLacksFail) {
         const char* text;
     } cases[] = {
         {PageCharset::croatian, "mail@home"},  // @ shows as Ž
-        {PageCharset::croatian, "a [note]"},
-        {PageCharset::cp866, "café"},
-        {PageCharset::cyrillic_stored, "Ω"},
-        {PageCharset::cp437, "Čaša"},
+        {PageCharset::croatian, "a [note]"},  {PageCharset::cp866, "café"},
+        {PageCharset::cyrillic_stored, "Ω"},  {PageCharset::cp437, "Čaša"},
     };
     for (const Case& c : cases)
         EXPECT_THROW(build_pages(std::string("@page a\n") + c.text, c.charset), std::runtime_error) << c.text;

@@ -76,9 +76,8 @@ struct LineCase {
 
 TEST(FontLoader, ABitmapLineIsTheSumOfItsColumnsKeptTo8Bits) {
     const LineCase cases[] = {
-        {"00111100", 0x3C}, {"10000001", 0x81}, {"11111111", 0xFF},
-        {"00000002", 0x02},  // a 2 in column 12 adds 2
-        {"00000020", 0x04},  // a 2 in column 11 adds 4
+        {"00111100", 0x3C}, {"10000001", 0x81}, {"11111111", 0xFF}, {"00000002", 0x02},  // a 2 in column 12 adds 2
+        {"00000020", 0x04},                                                              // a 2 in column 11 adds 4
         {"20000000", 0x00},  // 2 x 128 is 256, kept to 8 bits
         {"0000000a", 0x31},  // 'a' - 48 is 49
     };
@@ -188,7 +187,8 @@ TEST(FontLoader, BlocksAShortFileLacksComeOutBlank) {
     Bytes fourth = rows_of(rig.pc.characters.glyph(131));
     EXPECT_EQ(fourth[3], test_row(0, 4));
     EXPECT_EQ(Bytes(fourth.begin() + 4, fourth.end()), Bytes(12, 0));
-    for (std::uint8_t code : std::to_array<std::uint8_t>({132, 175, 224, 255})) EXPECT_EQ(rows_of(rig.pc.characters.glyph(code)), Bytes(16, 0));
+    for (std::uint8_t code : std::to_array<std::uint8_t>({132, 175, 224, 255}))
+        EXPECT_EQ(rows_of(rig.pc.characters.glyph(code)), Bytes(16, 0));
 }
 
 }  // namespace

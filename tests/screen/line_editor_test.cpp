@@ -55,8 +55,7 @@ std::string padded(const std::string& text, int width) { return text + std::stri
 
 TEST_F(LineEditor, EndingKeysReturnAtOnceAndKeepTheOfferedText) {
     const std::pair<const char*, std::int16_t> cases[] = {
-        {"Esc", -1}, {"Enter", 0}, {"F1", -2}, {"F2", -3},
-        {"Left", 1}, {"Right", 2}, {"Up", 3},  {"Down", 4},
+        {"Esc", -1}, {"Enter", 0}, {"F1", -2}, {"F2", -3}, {"Left", 1}, {"Right", 2}, {"Up", 3}, {"Down", 4},
     };
     for (const auto& [key, result] : cases) {
         offer("hello", 1, 3);

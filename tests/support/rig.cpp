@@ -24,8 +24,7 @@ std::string make_drive_root(Drive drive) {
     if (drive == Drive::distribution) {
         fs::path dist = fs::path(DRAVIMOL_DIST_DIR) / "dravimol";
         fs::create_directories(fs::path(pattern) / "c" / "dravimol");
-        if (fs::exists(dist))
-            fs::copy(dist, fs::path(pattern) / "c" / "dravimol", fs::copy_options::recursive);
+        if (fs::exists(dist)) fs::copy(dist, fs::path(pattern) / "c" / "dravimol", fs::copy_options::recursive);
     }
     return pattern;
 }
@@ -99,10 +98,8 @@ void Rig::run_code(std::function<void()> code) {
 // is started under the lock, so its first next_event knows it runs on the machine.
 void Rig::run_machine(std::unique_lock<std::mutex>& lock) {
     machine_idle_ = false;
-    if (!machine_.joinable())
-        machine_ = std::thread([this] { machine_main(); });
-    else
-        changed_.notify_all();
+    if (!machine_.joinable()) machine_ = std::thread([this] { machine_main(); });
+    else changed_.notify_all();
     changed_.wait(lock, [this] { return machine_idle_; });
     if (failure_) {
         auto failure = failure_;

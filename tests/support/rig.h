@@ -51,9 +51,9 @@ public:
     bool went_resident() const { return went_resident_; }        // it ended staying resident
 
     // --- the script -----------------------------------------------------------------
-    void press(std::string_view key_name);  // "Enter", "Alt+F1", "a"
-    void type(std::string_view text);       // printable ASCII, one key per character
-    void key_event(std::uint8_t scan_code); // one raw make or break code
+    void press(std::string_view key_name);   // "Enter", "Alt+F1", "a"
+    void type(std::string_view text);        // printable ASCII, one key per character
+    void key_event(std::uint8_t scan_code);  // one raw make or break code
     void ticks(int count);
     // Queue events without running them; code run on the test thread takes them.
     void queue(std::string_view key_name);

@@ -41,14 +41,16 @@ inline std::string slurp(const std::filesystem::path& path) {
 // A coded text decoded in the set of cyrillic_set (the screen set).
 inline std::string decoded(const ReadBack& r, int cyrillic_set, const std::string& coded) {
     char text[4 * dictionary::SUBST_ENTRIES];
-    dictionary::decode_word(r.table, static_cast<std::int16_t>(cyrillic_set), reinterpret_cast<const std::uint8_t*>(coded.c_str()),
-                            text, sizeof text);
+    dictionary::decode_word(r.table, static_cast<std::int16_t>(cyrillic_set),
+                            reinterpret_cast<const std::uint8_t*>(coded.c_str()), text, sizeof text);
     return text;
 }
 
 inline ReadBack read_dictionary(const std::filesystem::path& folder, const std::string& name, int cyrillic_set = 0) {
     ReadBack r;
-    auto file = [&](const char* extension) { return slurp(dict_import::path_in_folder(folder.string(), name + extension).value()); };
+    auto file = [&](const char* extension) {
+        return slurp(dict_import::path_in_folder(folder.string(), name + extension).value());
+    };
     std::string sbs = file(".sbs");
     r.table = dictionary::parse_subst_table(sbs);
     for (std::size_t k = 1, start = 0; k <= 255 && start < sbs.size(); ++k) {

@@ -8,12 +8,12 @@
 #include "dictionary/word_coding.h"
 #include "dictionary/word_order.h"
 #include "dictionary_reader.h"
+#include "import/dictionary_image.h"
 #include "import/import_dictionary.h"
 #include "import/import_error.h"
-#include "import/dictionary_image.h"
-#include "import/word_list.h"
 #include "import/subst_builder.h"
 #include "import/table_rules.h"
+#include "import/word_list.h"
 #include "temp_folder.h"
 
 using namespace import_test;
@@ -50,7 +50,7 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
                  "tab\ta\\tb\tback\\\\slash\t\tlast\n"
                  "\n"
                  "lonely\n");
-                 // clang-format on
+    // clang-format on
     auto report = dict_import::import_dictionary(tsv_options(folder, "in.tsv", "test"));
     EXPECT_EQ(report.counts.entries, 9u);
     EXPECT_EQ(report.counts.skipped_long, 1u);
@@ -81,8 +81,14 @@ TEST(ImportTsv, FilesReadBackSortedMergedAndWithinLimits) {
 }
 
 TEST(DictionaryImage, OffsetsAreStorableAndFillersPadLargeFiles) {
-    for (auto [offset, ok] : std::vector<std::pair<std::uint32_t, bool>>{
-             {0, true}, {65, true}, {256, false}, {257, true}, {16640, false}, {65536, false}, {65601, false}, {65793, true}})
+    for (auto [offset, ok] : std::vector<std::pair<std::uint32_t, bool>>{{0, true},
+                                                                         {65, true},
+                                                                         {256, false},
+                                                                         {257, true},
+                                                                         {16640, false},
+                                                                         {65536, false},
+                                                                         {65601, false},
+                                                                         {65793, true}})
         EXPECT_EQ(dictionary::storable(offset), ok) << offset;
 
     // Enough words to pass 64 KB of lists, coded with a table built for a little text.
@@ -97,14 +103,16 @@ TEST(DictionaryImage, OffsetsAreStorableAndFillersPadLargeFiles) {
     dict_import::TableEntries table = dict_import::build_table(sample);
     dict_import::CodedDictionary image = dict_import::build_image(collected, list, table);
     TempFolder folder;
-    for (auto [ext, bytes] : {std::pair{".ndx", &image.files.ndx}, {".sfx", &image.files.sfx}, {".rec", &image.files.rec},
+    for (auto [ext, bytes] : {std::pair{".ndx", &image.files.ndx},
+                              {".sfx", &image.files.sfx},
+                              {".rec", &image.files.rec},
                               {".sbs", &image.sbs}})
         folder.write(std::string("big") + ext, *bytes);
     ReadBack back = read_dictionary(folder.path(), "big");  // checks every offset
     ASSERT_EQ(back.words.size(), 4000u);
     EXPECT_GT(back.rec.size(), 65536u);
     EXPECT_GT(back.sfx.size(), 256u);
-    EXPECT_NE(back.rec.find("**"), std::string::npos);   // "*" fillers before a list at 256 and on
+    EXPECT_NE(back.rec.find("**"), std::string::npos);     // "*" fillers before a list at 256 and on
     EXPECT_NE(back.sfx.find("\0000"), std::string::npos);  // "0" fillers among the tails
     EXPECT_EQ(back.words[17].head, "headword 1012");
     EXPECT_EQ(back.words[17].translations, std::vector<std::string>{"translation 1012 of the test"});
@@ -116,7 +124,7 @@ TEST(DictionaryImage, AListThatMustPassTheReachIsRefusedBeforeCoding) {
     struct Case {
         const char* what;
         std::uint32_t words, head, translations, translation;  // counts and lengths
-        const char* refused;                                     // nullptr: goes on to coding
+        const char* refused;                                   // nullptr: goes on to coding
     };
     // 4000 words of 100 translations of 160 characters: 4000 * (1 + 100 * 41) + 1 bytes.
     const Case cases[] = {
@@ -234,7 +242,7 @@ TEST(SubstitutionTable, LargeTextsStillFillEverySlotWithGroupsTheTextUses) {
     const char* consonants = "bdfklmnr";
     const char* vowels = "aeio";
     const char* endings[] = {"ation", "ing", "", "s"};
-    const char* words[] = {"high", "river", "field", "warm",  "water", "stone", "old",  "house",
+    const char* words[] = {"high", "river", "field", "warm",  "water", "stone", "old",   "house",
                            "new",  "green", "bread", "small", "quick", "cold",  "light", "night"};
     std::mt19937 random(7);
     std::vector<std::string> texts;

@@ -47,7 +47,8 @@ enum class TextOrder { index, reversed };  // where the entries' texts stand in 
 // NAME.dict.dz; returns the .index path.
 std::string write_dictd(const TempFolder& folder, const std::vector<std::pair<std::string, std::string>>& entries,
                         std::string* text_out = nullptr, TextOrder order = TextOrder::index) {
-    std::string text = "00-database-info\nA test database\n", index = "00databaseinfo\tA\t" + base64(text.size()) + "\n";
+    std::string text = "00-database-info\nA test database\n",
+                index = "00databaseinfo\tA\t" + base64(text.size()) + "\n";
     std::vector<std::size_t> places(entries.size());
     for (std::size_t n = 0; n < entries.size(); ++n) {
         std::size_t i = order == TextOrder::index ? n : entries.size() - 1 - n;

@@ -63,7 +63,7 @@ TEST(Install, KeepsTheUsersFilesUnlessForced) {
         dist.write(name, std::string("new ") + name);
     target.write("DRAVIMOL.INI", "my settings");
     target.write("dravimol.msg", "old messages");
-    target.write("ENGSPA.NDX", "my words");  // the user's engspa: all four files stay
+    target.write("ENGSPA.NDX", "my words");        // the user's engspa: all four files stay
     target.write("dravimol.sbs", "old template");  // the program's, not the user's
 
     auto result = dravimol_dict::install_files(dist.str(), target.str(), false);
@@ -73,7 +73,8 @@ TEST(Install, KeepsTheUsersFilesUnlessForced) {
     EXPECT_EQ(slurp(target.path() / "dravimol.msg"), "new dravimol.msg");
     EXPECT_EQ(slurp(target.path() / "daneng.ndx"), "new daneng.ndx");
     EXPECT_EQ(slurp(target.path() / "dravimol.sbs"), "new dravimol.sbs");
-    EXPECT_EQ(result.kept, (std::vector<std::string>{"dravimol.ini", "engspa.ndx", "engspa.rec", "engspa.sbs", "engspa.sfx"}));
+    EXPECT_EQ(result.kept,
+              (std::vector<std::string>{"dravimol.ini", "engspa.ndx", "engspa.rec", "engspa.sbs", "engspa.sfx"}));
 
     dravimol_dict::install_files(dist.str(), target.str(), true);
     EXPECT_EQ(slurp(target.path() / "DRAVIMOL.INI"), "new dravimol.ini");

@@ -43,7 +43,8 @@ std::string single_character_table() {
     entries[42] = "\x01";
     entries[254] = "?";
     std::string table;
-    for (int k = 1; k <= 255; ++k) table += (entries[static_cast<std::size_t>(k)].empty() ? "#" : entries[static_cast<std::size_t>(k)]) + "\n";
+    for (int k = 1; k <= 255; ++k)
+        table += (entries[static_cast<std::size_t>(k)].empty() ? "#" : entries[static_cast<std::size_t>(k)]) + "\n";
     return table;
 }
 
@@ -294,16 +295,18 @@ TEST_F(DictCommands, ALockKeptByAnotherProcessIsReportedAtOnceNamingItsHolder) {
     make("test", WORDS);
     const std::string ndx = file("test.ndx");
     rig::LockHoldingProcess other((folder.path() / "test.lck").string(), LOCK_EX);
-    const std::vector<std::vector<std::string>> commands = {{"lookup", "test", "house"}, {"export", "test"},
-                                                            {"check", "test"}, {"check", "test", "--repair"}};
+    const std::vector<std::vector<std::string>> commands = {
+        {"lookup", "test", "house"}, {"export", "test"}, {"check", "test"}, {"check", "test", "--repair"}};
     for (const auto& words : commands) {
         SCOPED_TRACE(words[0] + " " + words.back());
-        auto command = words[0] == "lookup" ? dravimol_dict::run_lookup
-                       : words[0] == "export" ? dravimol_dict::run_export : dravimol_dict::run_check;
+        auto command = words[0] == "lookup"   ? dravimol_dict::run_lookup
+                       : words[0] == "export" ? dravimol_dict::run_export
+                                              : dravimol_dict::run_check;
         Outcome r = run(command, std::vector<std::string>(words.begin() + 1, words.end()));
         EXPECT_EQ(r.code, dravimol_dict::EXIT_BUSY);
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("test is in use: process " + std::to_string(other.pid()) + " ("), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("test is in use: process " + std::to_string(other.pid()) + " ("), std::string::npos)
+            << r.err;
         EXPECT_TRUE(other.holding());  // it gave up instead of waiting for the other process
     }
     EXPECT_EQ(file("test.ndx"), ndx);
@@ -315,7 +318,8 @@ TEST_F(DictCommands, ALockKeptByAnotherProcessIsReportedAtOnceNamingItsHolder) {
 std::vector<std::string> listed_names(const std::string& ini) {
     std::vector<std::string> names;
     for (std::int32_t n = 0;; ++n) {
-        std::string entry = ini.substr(static_cast<std::size_t>(config::list_entry_offset(n)), config::NAME_FIELD_WIDTH);
+        std::string entry =
+            ini.substr(static_cast<std::size_t>(config::list_entry_offset(n)), config::NAME_FIELD_WIDTH);
         if (entry[0] == ' ') return names;
         names.push_back(entry.substr(0, entry.find(' ')));
     }
@@ -470,8 +474,8 @@ TEST_F(SafeRepair, AFileThatIsNotRegularIsNamedAndNotCalledMissing) {
         if (c.fifo) ASSERT_EQ(mkfifo(spoilt.c_str(), 0644), 0);
         else std::filesystem::create_directory(spoilt);
         const std::string said = "test." + std::string(c.ext) + " is not a regular file";
-        for (const Outcome& r : {lookup("test", "mouse"), run(dravimol_dict::run_export, {"test"}), check("test"),
-                                 check("test", true)}) {
+        for (const Outcome& r :
+             {lookup("test", "mouse"), run(dravimol_dict::run_export, {"test"}), check("test"), check("test", true)}) {
             EXPECT_EQ(r.code, 1);
             EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
             EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;

@@ -48,7 +48,9 @@ Bytes psf2_font(std::uint32_t glyph_size = 6) {
     for (std::uint32_t v : {0u, 32u, 1u, 2u, glyph_size, 3u, 10u}) add_u32(b, v);
     for (int i = 0; i < 12; ++i) b.push_back(static_cast<std::uint8_t>(0xA0 + i));
     add_text(b, "A\xFF");
-    add_text(b, "\xD0\x90\xCE\x91\xFE" "A\xCC\x81\xFF");
+    add_text(b,
+             "\xD0\x90\xCE\x91\xFE"
+             "A\xCC\x81\xFF");
     return b;
 }
 

@@ -23,9 +23,7 @@ struct BuiltPage {
     std::vector<std::size_t> line_numbers;  // for rows past the text: the "@page" line
     std::vector<popup::HelpReference> references;
 
-    std::size_t line_number(int row) const {
-        return line_numbers[static_cast<std::size_t>(row - 1)];
-    }
+    std::size_t line_number(int row) const { return line_numbers[static_cast<std::size_t>(row - 1)]; }
 };
 
 // Reads the page from `rest` (the built file from the page's offset on) as the

@@ -7,8 +7,8 @@
 //   dravimol-data-builder cyrillic-set-1|cyrillic-set-2 CP866_8X16_FONT OUTPUT
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 

@@ -45,7 +45,8 @@ std::string build_messages(std::string_view source) {
             fail(line_number, e.what());
         }
         if (text.size() > TEXT_LENGTH) fail(line_number, "the text is longer than 79 characters");
-        if (!texts.emplace(number, text).second) fail(line_number, "message " + std::to_string(number) + " is given twice");
+        if (!texts.emplace(number, text).second)
+            fail(line_number, "message " + std::to_string(number) + " is given twice");
     }
     int count = std::max(MIN_RECORDS, texts.empty() ? 0 : texts.rbegin()->first);
     std::string file;

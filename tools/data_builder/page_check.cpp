@@ -24,8 +24,8 @@ std::string expected_row(const BuiltLine& line) {
     std::size_t from = std::min<std::size_t>(found.first_column - 1u, bytes.size());
     std::size_t to = from;
     while (to < bytes.size() && popup::is_capital_letter(static_cast<std::uint8_t>(bytes[to]))) ++to;
-    fail(page.line_number(found.row), "\"" + bytes.substr(from, to - from) +
-                                          "\" would be read as a reference: two capitals in a row make one");
+    fail(page.line_number(found.row),
+         "\"" + bytes.substr(from, to - from) + "\" would be read as a reference: two capitals in a row make one");
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ void check_as_viewer_reads(const BuiltPage& page, std::string_view rest) {
         fail(page.line_number(1), "the viewer would find other references on this page than written");
     for (int row = 1; row <= popup::HELP_PAGE_ROWS; ++row) {
         const popup::HelpRow& shown = read.rows[static_cast<std::size_t>(row - 1)];
-        if (std::string(shown.data(), popup::HELP_ROW_WIDTH) != expected_row(page.lines[static_cast<std::size_t>(row - 1)]))
+        if (std::string(shown.data(), popup::HELP_ROW_WIDTH) !=
+            expected_row(page.lines[static_cast<std::size_t>(row - 1)]))
             fail(page.line_number(row), "the viewer would show this line otherwise (capitals at the line's end?)");
     }
 }

@@ -65,8 +65,8 @@ private:
         if (page == pages_.end()) fail(number_, "no page is named \"" + std::string(name) + "\"");
         const auto first = static_cast<std::uint8_t>(built.bytes.size() + 1);
         built.bytes += word;
-        built.references.push_back({0, first, static_cast<std::uint8_t>(built.bytes.size()),
-                                    static_cast<std::uint8_t>(page->second)});
+        built.references.push_back(
+            {0, first, static_cast<std::uint8_t>(built.bytes.size()), static_cast<std::uint8_t>(page->second)});
         built.bytes += static_cast<char>(page_code(number_, page->second));
         text.remove_prefix(close + REFERENCE_CLOSE.size());
         if (text.starts_with(' ')) text.remove_prefix(1);

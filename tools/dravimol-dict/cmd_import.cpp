@@ -33,16 +33,17 @@ void print_report(const dict_import::ImportOptions& options, const dict_import::
     const auto& c = r.counts;
     std::printf("Imported %s from %s into %s\n", options.name.c_str(), options.source.c_str(), options.folder.c_str());
     std::printf("  entries read   %s\n", thousands(c.entries).c_str());
-    std::printf("  skipped        %s headwords longer than 76 characters, %s empty or without translation, "
-                "%s with a source defect\n",
-                thousands(c.skipped_long).c_str(), thousands(c.skipped_empty).c_str(),
-                thousands(c.skipped_defective).c_str());
+    std::printf(
+        "  skipped        %s headwords longer than 76 characters, %s empty or without translation, "
+        "%s with a source defect\n",
+        thousands(c.skipped_long).c_str(), thousands(c.skipped_empty).c_str(), thousands(c.skipped_defective).c_str());
     std::printf("  words          %s (%s entries merged into a word of the same headword)\n",
                 thousands(r.words).c_str(), thousands(r.merged_entries).c_str());
-    std::printf("  translations   %s (%s pieces of long translations, %s repeated ones dropped, %s beyond 50 "
-                "a word dropped, %s over-long words dropped)\n",
-                thousands(r.translations).c_str(), thousands(c.split_pieces).c_str(), thousands(r.repeated).c_str(),
-                thousands(r.capped).c_str(), thousands(c.dropped_words).c_str());
+    std::printf(
+        "  translations   %s (%s pieces of long translations, %s repeated ones dropped, %s beyond 50 "
+        "a word dropped, %s over-long words dropped)\n",
+        thousands(r.translations).c_str(), thousands(c.split_pieces).c_str(), thousands(r.repeated).c_str(),
+        thousands(r.capped).c_str(), thousands(c.dropped_words).c_str());
     if (r.unknown_characters)
         std::printf("  characters     %s not in the code page and without transliteration, stored as \"?\"\n",
                     thousands(r.unknown_characters).c_str());
@@ -58,10 +59,15 @@ void add_to_settings_list(const std::string& folder, const std::string& name) {
     auto listed = list_dictionary(folder, name);
     if (!listed) return;
     switch (*listed) {
-        case config::NameAppend::added: std::printf("  settings       added to the dictionary list of dravimol.ini\n"); break;
-        case config::NameAppend::listed: std::printf("  settings       in the dictionary list of dravimol.ini already\n"); break;
+        case config::NameAppend::added:
+            std::printf("  settings       added to the dictionary list of dravimol.ini\n");
+            break;
+        case config::NameAppend::listed:
+            std::printf("  settings       in the dictionary list of dravimol.ini already\n");
+            break;
         case config::NameAppend::full:
-            std::fprintf(stderr, "dravimol-dict: the dictionary list of dravimol.ini is full; %s is not in it\n", name.c_str());
+            std::fprintf(stderr, "dravimol-dict: the dictionary list of dravimol.ini is full; %s is not in it\n",
+                         name.c_str());
             break;
     }
 }
@@ -106,14 +112,16 @@ int run_import(const Arguments& arguments) {
             return fail(std::string("import: ") + e.what());
         }
     }
-    if (!have_format || options.name.empty()) return fail("import needs --from FORMAT SOURCE and --name NAME (see --help)");
+    if (!have_format || options.name.empty())
+        return fail("import needs --from FORMAT SOURCE and --name NAME (see --help)");
     auto folder = dictionary_folder(arguments, true);
     if (!folder) return fail("cannot find or make the dictionary folder");
     options.folder = *folder;
     bool terminal = isatty(STDERR_FILENO) != 0;
     if (terminal)
         options.progress = [&](std::string_view phase) {
-            std::fprintf(stderr, "\r\033[K%s: %.*s...", options.name.c_str(), static_cast<int>(phase.size()), phase.data());
+            std::fprintf(stderr, "\r\033[K%s: %.*s...", options.name.c_str(), static_cast<int>(phase.size()),
+                         phase.data());
             std::fflush(stderr);
         };
     try {

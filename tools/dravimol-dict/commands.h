@@ -14,9 +14,9 @@ constexpr int EXIT_BUSY = 3;
 
 // The arguments of one command, after the command's name.
 struct Arguments {
-    std::vector<std::string> words;        // in order, the global options taken out
-    std::optional<std::string> dir;        // --dir DIR: a dictionary folder of the host
-    std::string executable;                // path of this program
+    std::vector<std::string> words;  // in order, the global options taken out
+    std::optional<std::string> dir;  // --dir DIR: a dictionary folder of the host
+    std::string executable;          // path of this program
 };
 
 struct Command {

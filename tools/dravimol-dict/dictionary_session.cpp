@@ -53,8 +53,7 @@ bool DictionarySession::open(Access access) {
             error_ = file + " is ambiguous: " + folder_.string() + " holds it under two spellings of letter case";
         else if (dict_import::exists_in_folder(folder_.string(), file))  // a FIFO, a device, a folder
             error_ = file + " is not a regular file";
-        else
-            error_ = "no dictionary " + name_ + " in " + folder_.string() + " (" + file + " is missing)";
+        else error_ = "no dictionary " + name_ + " in " + folder_.string() + " (" + file + " is missing)";
         return false;
     }
     program_ = std::make_unique<Program>(*machine_);
@@ -98,7 +97,8 @@ bool DictionarySession::writable(const std::string& base) {
 int DictionarySession::busy() {
     pc::LockHolder holder = dictionary::lock_holder(*program_);
     std::string who = "another program";
-    if (holder.pid > 0) who = "process " + std::to_string(holder.pid) + (holder.name.empty() ? "" : " (" + holder.name + ")");
+    if (holder.pid > 0)
+        who = "process " + std::to_string(holder.pid) + (holder.name.empty() ? "" : " (" + holder.name + ")");
     std::cerr << "dravimol-dict: " << name_ << " is in use: " << who
               << " holds its lock; nothing was done, try again when it has finished\n";
     return EXIT_BUSY;

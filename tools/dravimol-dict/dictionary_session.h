@@ -47,7 +47,7 @@ private:
 
     std::string name_;
     std::string error_;
-    std::filesystem::path folder_;     // host folder of the dictionary files
+    std::filesystem::path folder_;  // host folder of the dictionary files
     std::unique_ptr<pc::Pc> machine_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<encoding::LetterTable> converter_;

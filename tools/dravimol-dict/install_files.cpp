@@ -86,7 +86,8 @@ void replace_set(const std::string& from, const std::string& to, const std::stri
     try {
         writer.commit();
     } catch (const dict_import::LockBusy& e) {
-        throw dict_import::LockBusy(set + ": " + e.what() + "; " + set + " and the files after it were left as they were");
+        throw dict_import::LockBusy(set + ": " + e.what() + "; " + set +
+                                    " and the files after it were left as they were");
     }
 }
 

@@ -67,7 +67,8 @@ std::vector<std::uint8_t> derived_437_font(const std::string& cp865_path, const 
     std::vector<std::uint8_t> glyphs = first_256(cp865);
     for (const Borrowed& b : FROM_CODE_PAGE_850) {
         auto from = cp850.glyph(b.code_850);
-        std::copy(from.begin(), from.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(b.code_437 * cp850.glyph_size()));
+        std::copy(from.begin(), from.end(),
+                  glyphs.begin() + static_cast<std::ptrdiff_t>(b.code_437 * cp850.glyph_size()));
     }
     return glyphs;
 }

@@ -45,11 +45,9 @@ std::uint32_t read_u32(std::span<const std::uint8_t> bytes, std::size_t at) {
 }
 
 // Takes the glyph bitmaps that follow a header; returns where the Unicode table starts.
-std::size_t take_bitmaps(PsfFont& font, std::span<const std::uint8_t> bytes, std::size_t start,
-                         std::uint32_t count) {
+std::size_t take_bitmaps(PsfFont& font, std::span<const std::uint8_t> bytes, std::size_t start, std::uint32_t count) {
     std::size_t size = static_cast<std::size_t>(count) * font.glyph_size();
-    if (start > bytes.size() || bytes.size() - start < size)
-        throw FontError("font ends inside its glyph bitmaps");
+    if (start > bytes.size() || bytes.size() - start < size) throw FontError("font ends inside its glyph bitmaps");
     font.bitmaps.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start),
                         bytes.begin() + static_cast<std::ptrdiff_t>(start + size));
     return start + size;

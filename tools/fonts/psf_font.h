@@ -19,13 +19,15 @@ struct FontError : std::runtime_error {
 };
 
 struct PsfFont {
-    int width = 0;   // pixels per row
-    int height = 0;  // rows per glyph
-    std::vector<std::uint8_t> bitmaps;           // glyph after glyph, rows top first
+    int width = 0;                                  // pixels per row
+    int height = 0;                                 // rows per glyph
+    std::vector<std::uint8_t> bitmaps;              // glyph after glyph, rows top first
     std::vector<std::vector<char32_t>> characters;  // per glyph; empty lists without a table
 
     int bytes_per_row() const { return (width + 7) / 8; }
-    std::size_t glyph_size() const { return static_cast<std::size_t>(height) * static_cast<std::size_t>(bytes_per_row()); }
+    std::size_t glyph_size() const {
+        return static_cast<std::size_t>(height) * static_cast<std::size_t>(bytes_per_row());
+    }
     std::size_t glyph_count() const { return glyph_size() == 0 ? 0 : bitmaps.size() / glyph_size(); }
     std::span<const std::uint8_t> glyph(std::size_t index) const {
         return std::span<const std::uint8_t>(bitmaps).subspan(index * glyph_size(), glyph_size());

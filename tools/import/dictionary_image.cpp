@@ -57,7 +57,8 @@ CodedDictionary build_image(const EntryCollector& collected, const WordList& lis
             result.coded_bytes += entry.size();
         }
         if (!writer.add_word(coded, std::span<const std::string>(entries.data(), word.count)))
-            throw ImportError("the dictionary is too large: a file would pass 16 MB, beyond what a 24-bit offset reaches");
+            throw ImportError(
+                "the dictionary is too large: a file would pass 16 MB, beyond what a 24-bit offset reaches");
     }
     result.files = writer.finish();
     return result;

@@ -20,7 +20,8 @@ std::vector<std::string_view> table_texts(const EntryCollector& collected, const
     texts.reserve(list.words.size() + list.translations.size());
     for (const CollectedWord& word : list.words) {
         texts.push_back(collected.view(word.head));
-        for (std::uint32_t t = 0; t < word.count; ++t) texts.push_back(collected.view(list.translations[word.first + t]));
+        for (std::uint32_t t = 0; t < word.count; ++t)
+            texts.push_back(collected.view(list.translations[word.first + t]));
     }
     return texts;
 }

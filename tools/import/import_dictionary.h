@@ -35,7 +35,9 @@ struct ImportReport {
     std::size_t unknown_characters = 0;
     std::size_t ndx_bytes = 0, sfx_bytes = 0, rec_bytes = 0, sbs_bytes = 0;
     std::size_t text_bytes = 0, coded_bytes = 0;
-    double ratio() const { return text_bytes ? static_cast<double>(coded_bytes) / static_cast<double>(text_bytes) : 0.0; }
+    double ratio() const {
+        return text_bytes ? static_cast<double>(coded_bytes) / static_cast<double>(text_bytes) : 0.0;
+    }
 };
 
 ImportReport import_dictionary(const ImportOptions& options);

@@ -22,7 +22,8 @@ constexpr std::chrono::milliseconds REPLACE_LOCK_WAIT{2000};
 // The host path of name in the folder; a name that would lead out of it is an error.
 std::string path_for_writing(const std::string& folder, const std::string& name) {
     auto path = path_in_folder(folder, name);
-    if (!path) throw ImportError("cannot write " + name + " in " + folder + ": no such folder, or the name leads out of it");
+    if (!path)
+        throw ImportError("cannot write " + name + " in " + folder + ": no such folder, or the name leads out of it");
     return *path;
 }
 
@@ -85,7 +86,8 @@ void FileSetWriter::commit(const std::function<void()>& before) {
     if (before) before();
     for (const pc::Rename& r : pending_)
         if (pc::read_only_file(r.to))
-            throw ImportError("cannot replace " + std::filesystem::path(r.to).filename().string() + ": it is read-only");
+            throw ImportError("cannot replace " + std::filesystem::path(r.to).filename().string() +
+                              ": it is read-only");
     std::string error = pc::replace_files(marker, pending_);
     // Once the marker is in place its temporary files belong to the replacement,
     // which the next open completes.

@@ -63,7 +63,8 @@ std::vector<IndexEntry> read_index(const std::string& path) {
         std::size_t tab1 = line.find('\t');
         std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
         IndexEntry entry{0, 0, line_number};
-        if (tab2 == std::string_view::npos || !decode_base64_number(line.substr(tab1 + 1, tab2 - tab1 - 1), entry.offset) ||
+        if (tab2 == std::string_view::npos ||
+            !decode_base64_number(line.substr(tab1 + 1, tab2 - tab1 - 1), entry.offset) ||
             !decode_base64_number(line.substr(tab2 + 1), entry.length))
             throw ImportError(place(path, line_number) + ": not \"key TAB offset TAB length\" in base 64");
         std::string_view key = line.substr(0, tab1);

@@ -24,8 +24,7 @@ std::string base_of(const std::string& ifo_path) {
 
 Ifo read_ifo(const std::string& path) {
     std::string data = read_whole_file(path);
-    if (data.rfind("StarDict's dict ifo file", 0) != 0)
-        throw ImportError(path + " line 1: not a StarDict .ifo file");
+    if (data.rfind("StarDict's dict ifo file", 0) != 0) throw ImportError(path + " line 1: not a StarDict .ifo file");
     Ifo ifo;
     std::size_t start = 0;
     while (start < data.size()) {
@@ -53,7 +52,8 @@ std::string open_dict(const std::string& base) {
 
 std::uint64_t read_big_endian(const std::string& data, std::size_t pos, int bytes) {
     std::uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i) value = value * 256 + static_cast<unsigned char>(data[pos + static_cast<std::size_t>(i)]);
+    for (int i = 0; i < bytes; ++i)
+        value = value * 256 + static_cast<unsigned char>(data[pos + static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -112,7 +112,8 @@ std::string definition_text(std::string_view data, const std::string& sequence) 
             if (!last) {
                 if (pos + 4 > data.size()) return false;
                 size = 0;
-                for (int i = 0; i < 4; ++i) size = size * 256 + static_cast<unsigned char>(data[pos + static_cast<std::size_t>(i)]);
+                for (int i = 0; i < 4; ++i)
+                    size = size * 256 + static_cast<unsigned char>(data[pos + static_cast<std::size_t>(i)]);
                 pos += 4;
             } else {
                 size = data.size() - pos;

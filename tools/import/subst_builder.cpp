@@ -85,7 +85,8 @@ private:
     }
     void erase_group(const std::string& text, int id) {
         auto& list = groups_[pair_of(text, 0)];
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const Item& item) { return item.id == id; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Item& item) { return item.id == id; }),
+                   list.end());
     }
     static std::size_t pair_of(std::string_view text, std::size_t pos) {
         return static_cast<unsigned char>(text[pos]) * 256u + static_cast<unsigned char>(text[pos + 1]);
@@ -100,8 +101,8 @@ private:
 // holding a group are found by looking only where its first two characters stand.
 struct Sample {
     std::string buffer;
-    std::vector<std::uint32_t> starts;   // of each text, and one past the last
-    std::vector<std::uint32_t> origins;  // the index each text has among the texts sampled
+    std::vector<std::uint32_t> starts;       // of each text, and one past the last
+    std::vector<std::uint32_t> origins;      // the index each text has among the texts sampled
     std::vector<std::uint32_t> pair_places;  // by the pair of bytes found there, then by place
     std::vector<std::uint32_t> pair_first;   // pair_places of bytes b0 b1 begin at pair_first[b0 * 256 + b1]
 
@@ -117,7 +118,8 @@ struct Sample {
         for (std::size_t pair = 0; pair < 256 * 256; ++pair) pair_first[pair + 1] += pair_first[pair];
         pair_places.resize(pair_first.back());
         std::vector<std::uint32_t> next(pair_first.begin(), pair_first.end() - 1);
-        for (std::size_t at = 0; at + 1 < buffer.size(); ++at) pair_places[next[pair_at(at)]++] = static_cast<std::uint32_t>(at);
+        for (std::size_t at = 0; at + 1 < buffer.size(); ++at)
+            pair_places[next[pair_at(at)]++] = static_cast<std::uint32_t>(at);
     }
     // Calls found(text) once for each text that holds needle (two characters or more),
     // in the order of the texts.
@@ -189,10 +191,18 @@ std::int64_t code_count(const Vocabulary& vocabulary, std::string_view text) {
 class GroupTrainer {
 public:
     GroupTrainer(Vocabulary& vocabulary, const Sample& sample, std::size_t judging_bytes, std::size_t space_slots)
-        : vocabulary_(vocabulary), sample_(sample), judging_(sample_of(sample, judging_bytes)),
-          judging_index_(sample.size(), -1), changed_in_(judging_.size(), 0), counts_(256 * 256, 0), usage_(256, 0),
-          judgements_(256 * 256), first_group_(vocabulary.size()), space_slots_(space_slots) {
-        for (std::size_t j = 0; j < judging_.size(); ++j) judging_index_[judging_.origins[j]] = static_cast<std::int32_t>(j);
+        : vocabulary_(vocabulary),
+          sample_(sample),
+          judging_(sample_of(sample, judging_bytes)),
+          judging_index_(sample.size(), -1),
+          changed_in_(judging_.size(), 0),
+          counts_(256 * 256, 0),
+          usage_(256, 0),
+          judgements_(256 * 256),
+          first_group_(vocabulary.size()),
+          space_slots_(space_slots) {
+        for (std::size_t j = 0; j < judging_.size(); ++j)
+            judging_index_[judging_.origins[j]] = static_cast<std::int32_t>(j);
         for (std::size_t i = 0; i < sample_.size(); ++i) count_pairs(sample_.text(i), +1);
     }
 
@@ -244,7 +254,8 @@ private:
             auto [id, length] = vocabulary_.match(text, pos);
             pos += length;
             if (id >= 0) usage_[static_cast<std::size_t>(id)] += sign;
-            if (previous >= 0 && id >= 0) counts_[static_cast<std::size_t>(previous) * 256 + static_cast<std::size_t>(id)] += sign;
+            if (previous >= 0 && id >= 0)
+                counts_[static_cast<std::size_t>(previous) * 256 + static_cast<std::size_t>(id)] += sign;
             previous = id;
         }
     }
@@ -277,7 +288,8 @@ private:
     }
 
     std::size_t space_groups() const {
-        return static_cast<std::size_t>(std::count_if(groups_.begin(), groups_.end(), [](const std::string& g) { return g[0] == ' '; }));
+        return static_cast<std::size_t>(
+            std::count_if(groups_.begin(), groups_.end(), [](const std::string& g) { return g[0] == ' '; }));
     }
 
     bool still_true(const Judgement& judgement) const {
@@ -334,7 +346,8 @@ private:
         if (still_true(judgement)) return judgement;
         std::string candidate = text_of(pair);
         if (judgement.round == 0)
-            judging_.each_holder(candidate, [&](std::size_t j) { judgement.holders.push_back(static_cast<std::uint32_t>(j)); });
+            judging_.each_holder(candidate,
+                                 [&](std::size_t j) { judgement.holders.push_back(static_cast<std::uint32_t>(j)); });
         std::int64_t saving = 0;
         for (std::uint32_t j : judgement.holders) saving += code_count(vocabulary_, judging_.text(j));
         vocabulary_.add(candidate);
@@ -457,9 +470,11 @@ FastEncoder::FastEncoder(const TableEntries& table) : first_(256 * 256 + 1, 0) {
     for (std::size_t pair = 0; pair < 256 * 256; ++pair) {
         first_[pair] = static_cast<std::uint32_t>(candidates_.size());
         for (int code : by_first[pair / 256]) {
-            std::string entry = code == SPACE_CODE ? std::string(" ") : table[static_cast<std::size_t>(code)].substr(0, 4);
+            std::string entry =
+                code == SPACE_CODE ? std::string(" ") : table[static_cast<std::size_t>(code)].substr(0, 4);
             if (entry.size() > 1 && static_cast<unsigned char>(entry[1]) != pair % 256) continue;
-            candidates_.push_back({pack(entry), static_cast<std::uint8_t>(entry.size()), static_cast<std::uint8_t>(code)});
+            candidates_.push_back(
+                {pack(entry), static_cast<std::uint8_t>(entry.size()), static_cast<std::uint8_t>(code)});
         }
     }
     first_[256 * 256] = static_cast<std::uint32_t>(candidates_.size());

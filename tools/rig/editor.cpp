@@ -53,10 +53,8 @@ void move_right(Editor& e) {
 }
 
 void delete_right(Editor& e) {
-    if (e.col < line_length(e, e.row))
-        current_line(e).erase(static_cast<std::size_t>(e.col), 1);
-    else if (!on_last_line(e))
-        join_next_line(e);
+    if (e.col < line_length(e, e.row)) current_line(e).erase(static_cast<std::size_t>(e.col), 1);
+    else if (!on_last_line(e)) join_next_line(e);
 }
 
 void delete_left(Editor& e) {

@@ -12,8 +12,8 @@ namespace script_rig {
 
 struct Editor {
     std::vector<std::string> lines{std::string()};  // never empty
-    int row = 0;  // the cursor's line
-    int col = 0;  // the cursor's place in it: 0 up to the line's length
+    int row = 0;                                    // the cursor's line
+    int col = 0;                                    // the cursor's place in it: 0 up to the line's length
 };
 
 // One keystroke: a printable character inserts at the cursor, Enter splits the line,

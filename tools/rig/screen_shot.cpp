@@ -82,8 +82,7 @@ std::vector<std::uint8_t> render_screen(const pc::Pc& machine) {
     for (int r = 0; r < pc::SCREEN_ROWS; ++r) {
         for (int c = 0; c < pc::SCREEN_COLUMNS; ++c) {
             std::size_t at = static_cast<std::size_t>(r * pc::SCREEN_COLUMNS + c) * 2;
-            draw_cell(picture, r, c, shown_glyph(machine, page[at]), page[at + 1],
-                      cursor.row == r && cursor.col == c);
+            draw_cell(picture, r, c, shown_glyph(machine, page[at]), page[at + 1], cursor.row == r && cursor.col == c);
         }
     }
     return picture.take();

@@ -13,8 +13,8 @@ namespace script_rig {
 
 constexpr int CELL_WIDTH = 8;
 constexpr int CELL_HEIGHT = 16;
-constexpr int SHOT_WIDTH = pc::SCREEN_COLUMNS * CELL_WIDTH;   // 640
-constexpr int SHOT_HEIGHT = pc::SCREEN_ROWS * CELL_HEIGHT;    // 400
+constexpr int SHOT_WIDTH = pc::SCREEN_COLUMNS * CELL_WIDTH;  // 640
+constexpr int SHOT_HEIGHT = pc::SCREEN_ROWS * CELL_HEIGHT;   // 400
 
 struct Rgb {
     std::uint8_t red, green, blue;

@@ -35,15 +35,21 @@ struct ScriptError {
 };
 
 namespace command {
-struct Keys { std::vector<Step> steps; };
+struct Keys {
+    std::vector<Step> steps;
+};
 struct Ticks {
     int count;
 };
 struct Screen {};
-struct Attrs { int row; };
+struct Attrs {
+    int row;
+};
 struct Cursor {};
 struct App {};
-struct Shot { std::string path; };
+struct Shot {
+    std::string path;
+};
 }  // namespace command
 
 using Command = std::variant<command::Keys, command::Ticks, command::Screen, command::Attrs, command::Cursor,

@@ -49,7 +49,9 @@ void ScriptSource::run(const Command& command, pc::Pc& machine) {
         ScriptSource& self;
         pc::Pc& machine;
 
-        void operator()(const command::Keys& c) { self.steps_.insert(self.steps_.end(), c.steps.begin(), c.steps.end()); }
+        void operator()(const command::Keys& c) {
+            self.steps_.insert(self.steps_.end(), c.steps.begin(), c.steps.end());
+        }
         void operator()(const command::Ticks& c) { self.ticks_due_ = c.count; }
         void operator()(const command::Screen&) { self.print(screen_report(machine)); }
         void operator()(const command::Attrs& c) { self.print(attrs_report(machine, c.row)); }
