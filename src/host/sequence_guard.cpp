@@ -50,7 +50,17 @@ std::string_view SequenceGuard::pass(std::string_view bytes) {
         return bytes;
     }
     copy_.clear();
-    for (char c : bytes) take(static_cast<unsigned char>(c));
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (place_ == Place::text) {  // a run of text up to the next ESC, in one go
+            const void* escape = std::memchr(bytes.data() + at, ESC, bytes.size() - at);
+            std::size_t end =
+                escape ? static_cast<std::size_t>(static_cast<const char*>(escape) - bytes.data()) : bytes.size();
+            remember_text(bytes.substr(at, end - at));
+            copy_ += bytes.substr(at, end - at);
+            if ((at = end) == bytes.size()) break;
+        }
+        take(static_cast<unsigned char>(bytes[at++]));
+    }
     return copy_;
 }
 
@@ -200,8 +210,10 @@ void SequenceGuard::remember_text(std::string_view text) {
         if (is_control(byte) || byte == 0x7F) continue;
         std::size_t start = end - 1;
         while (start > 0 && end - start < 4 && is_utf8_continuation(static_cast<unsigned char>(text[start]))) --start;
-        if (is_utf8_continuation(static_cast<unsigned char>(text[start]))) return last_character_.clear();
-        last_character_.assign(text.substr(start, end - start));
+        if (!is_utf8_continuation(static_cast<unsigned char>(text[start])))
+            last_character_.assign(text.substr(start, end - start));
+        else  // the rest of a character split between two reads
+            for (char c : text.substr(start, end - start)) remember_byte(static_cast<unsigned char>(c));
         return;
     }
 }
