@@ -99,9 +99,13 @@ pc::Event Host::next_event(pc::Pc& machine) {
 // window's at once.
 bool Host::type_ahead_held() const {
     if (!child_ || frozen()) return false;
+    return request_waits() || !popup::pump_idle(program_);
+}
+
+// A hot key's request (pop-up, setup, removal, accent) waits for its tick.
+bool Host::request_waits() const {
     const resident::Resident& r = resident::resident_of(program_);
-    const bool request_waits = r.popup_request || r.remove_request || r.setup_request || r.accent_request;
-    return request_waits || !popup::pump_idle(program_);
+    return r.popup_request || r.remove_request || r.setup_request || r.accent_request;
 }
 
 // A pop-up waits for the next tick. It reads the word at the cursor from display
@@ -184,8 +188,7 @@ bool Host::frozen() const { return resident::resident_of(program_).popup_active 
 // on to the next word and opens its window, tick by tick. An open window waiting for
 // a key needs none: the ticks that came due meanwhile go before its next key.
 bool Host::ticks_wanted() const {
-    const resident::Resident& r = resident::resident_of(program_);
-    if (r.popup_request || r.remove_request || r.setup_request || r.accent_request) return true;
+    if (request_waits()) return true;
     if (input_.tick_first()) return true;
     // Shift keys held by themselves: the timer matches a pop-up key made of them alone.
     if (child_ && (program_.pc.keyboard_flags() & SHIFT_KEYS_HELD) != 0) return true;

@@ -71,6 +71,7 @@ private:
     void pass_text_to_child();
     void type_text_into_program();
     bool type_ahead_held() const;
+    bool request_waits() const;
     void take_child_screen();
     void draw();
     void redraw_all();
