@@ -6,9 +6,9 @@
 
 #include "host/code_map.h"
 #include "host/screen_sync.h"
-#include "host/terminal_screen.h"
 #include "host/virtual_screen.h"
 #include "pc/pc.h"
+#include "terminal/terminal_screen.h"
 
 namespace child_screen_fuzz {
 
@@ -20,11 +20,11 @@ int run_child_screen(const std::uint8_t* data, std::size_t size) {
     host::CodeMap codes(machine.characters);
     host::ScreenSync sync(codes);
     host::VirtualScreen child;
-    host::TerminalScreen terminal;
+    terminal::TerminalScreen terminal;
     for (std::size_t at = 0; at < output.size(); at += piece) {
         child.feed(output.substr(at, piece));
         sync.to_video(child.frame(), child.cursor(), machine);
-        terminal.draw(sync.frame_to_draw(machine), host::cursor_from_video(machine), {25, 80});
+        terminal.draw(sync.frame_to_draw(machine), terminal::cursor_from_video(machine), {25, 80});
     }
     child.take_replies();
     return 0;

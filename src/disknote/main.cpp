@@ -8,8 +8,8 @@
 #include "disknote/notice_viewer.h"
 #include "disknote/save_notice.h"
 #include "disknote/terminal_front.h"
-#include "host/terminal_mode.h"
 #include "pc/pc.h"
+#include "terminal/terminal_mode.h"
 
 int main() {
     pc::Pc machine("");
@@ -17,7 +17,7 @@ int main() {
     machine.set_speaker_sink([] { [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, "\a", 1); });
     disknote::Disknote viewer(machine, disknote::delivered_notice_block());
 
-    host::TerminalMode mode(STDIN_FILENO, STDOUT_FILENO);
+    terminal::TerminalMode mode(STDIN_FILENO, STDOUT_FILENO);
     disknote::TerminalFront front(STDIN_FILENO, STDOUT_FILENO, mode);
     machine.set_event_source(&front);
     try {

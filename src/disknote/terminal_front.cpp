@@ -6,9 +6,9 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "host/terminal_input.h"
 #include "pc/key_names.h"
 #include "pc/pc.h"
+#include "terminal/terminal_input.h"
 
 namespace disknote {
 namespace {
@@ -18,7 +18,7 @@ constexpr int ESC_WAIT_MS = 50;  // how long a lone ESC waits for the rest of a 
 
 }  // namespace
 
-TerminalFront::TerminalFront(int in_fd, int out_fd, host::TerminalMode& mode)
+TerminalFront::TerminalFront(int in_fd, int out_fd, terminal::TerminalMode& mode)
     : in_fd_(in_fd), out_fd_(out_fd), mode_(mode), screen_(PROGRAM_NAME) {}
 
 pc::Event TerminalFront::next_event(pc::Pc& machine) {
@@ -33,8 +33,8 @@ pc::Event TerminalFront::next_event(pc::Pc& machine) {
 }
 
 void TerminalFront::show(const pc::Pc& machine) {
-    std::string frame =
-        screen_.draw(host::frame_from_video(machine), host::cursor_from_video(machine), host::terminal_size(out_fd_));
+    std::string frame = screen_.draw(terminal::frame_from_video(machine), terminal::cursor_from_video(machine),
+                                     terminal::terminal_size(out_fd_));
     // A terminal that stalled took part of the frame: the next one is drawn whole.
     if (!write_out(frame)) screen_.redraw_all();
 }
@@ -58,14 +58,14 @@ void TerminalFront::wait_for_input() {
 }
 
 void TerminalFront::decode(bool more_may_come) {
-    while (auto key = host::decode_terminal_key(pending_, more_may_come)) {
+    while (auto key = terminal::decode_terminal_key(pending_, more_may_come)) {
         pending_.erase(0, key->length);
-        if (key->kind != host::TerminalKey::Kind::key) continue;  // the viewer reads whole keys only
+        if (key->kind != terminal::TerminalKey::Kind::key) continue;  // the viewer reads whole keys only
         if (auto press = pc::parse_key_name(key->key_name))
             for (const pc::Event& event : pc::press_events(*press)) events_.push_back(event);
     }
 }
 
-bool TerminalFront::write_out(const std::string& bytes) const { return host::write_to_terminal(out_fd_, bytes); }
+bool TerminalFront::write_out(const std::string& bytes) const { return terminal::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace disknote

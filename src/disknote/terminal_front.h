@@ -5,15 +5,15 @@
 #include <deque>
 #include <string>
 
-#include "host/terminal_mode.h"
-#include "host/terminal_screen.h"
 #include "pc/events.h"
+#include "terminal/terminal_mode.h"
+#include "terminal/terminal_screen.h"
 
 namespace disknote {
 
 class TerminalFront : public pc::EventSource {
 public:
-    TerminalFront(int in_fd, int out_fd, host::TerminalMode& mode);
+    TerminalFront(int in_fd, int out_fd, terminal::TerminalMode& mode);
 
     // The next key event; draws the screen before it waits. Ends the program at the
     // end of input.
@@ -27,8 +27,8 @@ private:
 
     int in_fd_;
     int out_fd_;
-    host::TerminalMode& mode_;
-    host::TerminalScreen screen_;
+    terminal::TerminalMode& mode_;
+    terminal::TerminalScreen screen_;
     std::string pending_;  // bytes of an incomplete key
     std::deque<pc::Event> events_;
     bool input_ended_ = false;

@@ -8,39 +8,39 @@
 namespace host {
 
 GridRect clipped(GridRect rect) {
-    rect.top = std::clamp(rect.top, 0, FRAME_ROWS);
-    rect.bottom = std::clamp(rect.bottom, rect.top, FRAME_ROWS);
-    rect.left = std::clamp(rect.left, 0, FRAME_COLUMNS);
-    rect.right = std::clamp(rect.right, rect.left, FRAME_COLUMNS);
+    rect.top = std::clamp(rect.top, 0, terminal::FRAME_ROWS);
+    rect.bottom = std::clamp(rect.bottom, rect.top, terminal::FRAME_ROWS);
+    rect.left = std::clamp(rect.left, 0, terminal::FRAME_COLUMNS);
+    rect.right = std::clamp(rect.right, rect.left, terminal::FRAME_COLUMNS);
     return rect;
 }
 
-void CellGrid::clear(Cell blank) {
+void CellGrid::clear(terminal::Cell blank) {
     std::iota(row_order_.begin(), row_order_.end(), 0);
     storage_.fill(blank);
 }
 
-void CellGrid::fill(GridRect rect, Cell blank) {
+void CellGrid::fill(GridRect rect, terminal::Cell blank) {
     rect = clipped(rect);
     for (int row = rect.top; row < rect.bottom; ++row) {
-        Cell* line = &at(row, 0);
+        terminal::Cell* line = &at(row, 0);
         std::fill(line + rect.left, line + rect.right, blank);
     }
 }
 
-void CellGrid::scroll_whole_rows(int top, int bottom, int up, Cell blank) {
+void CellGrid::scroll_whole_rows(int top, int bottom, int up, terminal::Cell blank) {
     auto first = row_order_.begin() + top;
     auto last = row_order_.begin() + bottom;
     if (up > 0) {
         std::rotate(first, first + up, last);
-        fill({bottom - up, bottom, 0, FRAME_COLUMNS}, blank);
+        fill({bottom - up, bottom, 0, terminal::FRAME_COLUMNS}, blank);
     } else {
         std::rotate(first, last + up, last);
-        fill({top, top - up, 0, FRAME_COLUMNS}, blank);
+        fill({top, top - up, 0, terminal::FRAME_COLUMNS}, blank);
     }
 }
 
-void CellGrid::scroll(GridRect rect, int up, int left, Cell blank) {
+void CellGrid::scroll(GridRect rect, int up, int left, terminal::Cell blank) {
     rect = clipped(rect);
     int height = rect.bottom - rect.top;
     int width = rect.right - rect.left;
@@ -48,7 +48,7 @@ void CellGrid::scroll(GridRect rect, int up, int left, Cell blank) {
         fill(rect, blank);
         return;
     }
-    if (left == 0 && width == FRAME_COLUMNS) {
+    if (left == 0 && width == terminal::FRAME_COLUMNS) {
         if (up != 0) scroll_whole_rows(rect.top, rect.bottom, up, blank);
         return;
     }
@@ -66,24 +66,25 @@ void CellGrid::scroll(GridRect rect, int up, int left, Cell blank) {
 void CellGrid::move(GridRect dest, GridRect src) {
     int rows = std::min(src.bottom - src.top, dest.bottom - dest.top);
     int cols = std::min(src.right - src.left, dest.right - dest.left);
-    bool inside = src.top >= 0 && dest.top >= 0 && src.left >= 0 && dest.left >= 0 && src.top + rows <= FRAME_ROWS &&
-                  dest.top + rows <= FRAME_ROWS && src.left + cols <= FRAME_COLUMNS &&
-                  dest.left + cols <= FRAME_COLUMNS;
+    bool inside = src.top >= 0 && dest.top >= 0 && src.left >= 0 && dest.left >= 0 &&
+                  src.top + rows <= terminal::FRAME_ROWS && dest.top + rows <= terminal::FRAME_ROWS &&
+                  src.left + cols <= terminal::FRAME_COLUMNS && dest.left + cols <= terminal::FRAME_COLUMNS;
     if (!inside || rows <= 0 || cols <= 0) return;
     // Rows in the order that reads each source row before it is overwritten.
     bool downward = dest.top > src.top;
     for (int i = 0; i < rows; ++i) {
         int step = downward ? rows - 1 - i : i;
-        const Cell* from = &at(src.top + step, src.left);
-        Cell* to = &at(dest.top + step, dest.left);
-        std::array<Cell, FRAME_COLUMNS> line;
+        const terminal::Cell* from = &at(src.top + step, src.left);
+        terminal::Cell* to = &at(dest.top + step, dest.left);
+        std::array<terminal::Cell, terminal::FRAME_COLUMNS> line;
         std::copy_n(from, cols, line.begin());
         std::copy_n(line.begin(), cols, to);
     }
 }
 
-void CellGrid::copy_to(Frame& frame) const {
-    for (int row = 0; row < FRAME_ROWS; ++row) std::copy_n(&at(row, 0), FRAME_COLUMNS, &frame.at(row, 0));
+void CellGrid::copy_to(terminal::Frame& frame) const {
+    for (int row = 0; row < terminal::FRAME_ROWS; ++row)
+        std::copy_n(&at(row, 0), terminal::FRAME_COLUMNS, &frame.at(row, 0));
 }
 
 }  // namespace host

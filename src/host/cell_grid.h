@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "host/terminal_screen.h"
+#include "terminal/terminal_screen.h"
 
 namespace host {
 
@@ -16,30 +16,30 @@ struct GridRect {
 
 class CellGrid {
 public:
-    CellGrid() { clear(Cell{}); }
+    CellGrid() { clear(terminal::Cell{}); }
 
-    Cell& at(int row, int col) { return storage_[index(row, col)]; }
-    const Cell& at(int row, int col) const { return storage_[index(row, col)]; }
+    terminal::Cell& at(int row, int col) { return storage_[index(row, col)]; }
+    const terminal::Cell& at(int row, int col) const { return storage_[index(row, col)]; }
 
-    void clear(Cell blank);
-    void fill(GridRect rect, Cell blank);
+    void clear(terminal::Cell blank);
+    void fill(GridRect rect, terminal::Cell blank);
     // Moves the contents of rect up by `up` rows and left by `left` columns (negative:
     // down and right); what moves out is lost, what comes in is blank.
-    void scroll(GridRect rect, int up, int left, Cell blank);
+    void scroll(GridRect rect, int up, int left, terminal::Cell blank);
     // Copies src onto dest (the same size); the two may overlap.
     void move(GridRect dest, GridRect src);
 
-    void copy_to(Frame& frame) const;
+    void copy_to(terminal::Frame& frame) const;
 
 private:
     static std::size_t offset(int storage_row, int col) {
-        return static_cast<std::size_t>(storage_row * FRAME_COLUMNS + col);
+        return static_cast<std::size_t>(storage_row * terminal::FRAME_COLUMNS + col);
     }
     std::size_t index(int row, int col) const { return offset(row_order_[static_cast<std::size_t>(row)], col); }
-    void scroll_whole_rows(int top, int bottom, int up, Cell blank);
+    void scroll_whole_rows(int top, int bottom, int up, terminal::Cell blank);
 
-    std::array<Cell, FRAME_ROWS * FRAME_COLUMNS> storage_{};
-    std::array<int, FRAME_ROWS> row_order_{};  // the storage row shown on each screen row
+    std::array<terminal::Cell, terminal::FRAME_ROWS * terminal::FRAME_COLUMNS> storage_{};
+    std::array<int, terminal::FRAME_ROWS> row_order_{};  // the storage row shown on each screen row
 };
 
 // The part of rect that lies on the 80 x 25 screen.

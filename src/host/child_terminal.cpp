@@ -37,7 +37,7 @@ ChildCommand user_shell() {
 }
 
 ChildTerminal::ChildTerminal(const ChildCommand& command) {
-    SpawnedChild child = spawn_on_pty(command, FRAME_ROWS, FRAME_COLUMNS);
+    SpawnedChild child = spawn_on_pty(command, terminal::FRAME_ROWS, terminal::FRAME_COLUMNS);
     pid_ = child.pid;
     master_fd_ = child.master_fd;
 }

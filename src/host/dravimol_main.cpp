@@ -81,7 +81,7 @@ bool read_options(int argc, char** argv, Options& options, int& exit_code) {
 
 // Runs start-up on the terminal; then, resident, the shell under the host.
 Ending run(pc::Pc& machine, const Options& options) {
-    host::TerminalMode mode(STDIN_FILENO, STDOUT_FILENO);
+    terminal::TerminalMode mode(STDIN_FILENO, STDOUT_FILENO);
     Program program(machine);
     host::Host terminal_host(program, STDIN_FILENO, STDOUT_FILENO, mode, options.host);
     if (auto signature = host::ask_resident_signature()) host::place_resident_copy(program, *signature);

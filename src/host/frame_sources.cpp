@@ -7,7 +7,7 @@
 
 namespace host {
 
-FrameSources frame_sources(const pc::Pc& machine, std::uint64_t child_changes, TerminalSize size) {
+FrameSources frame_sources(const pc::Pc& machine, std::uint64_t child_changes, terminal::TerminalSize size) {
     FrameSources sources;
     auto page = machine.video_page();
     std::copy(page.begin(), page.end(), sources.video.begin());

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "host/terminal_screen.h"
 #include "pc/bios_data.h"
+#include "terminal/terminal_screen.h"
 
 namespace pc {
 class Pc;
@@ -21,11 +21,11 @@ struct FrameSources {
     std::uint16_t cursor = 0;         // the BIOS cursor of page 0
     std::uint32_t glyph_changes = 0;  // of the character generator
     std::uint64_t child_changes = 0;  // of the child's screen
-    TerminalSize size;
+    terminal::TerminalSize size;
     bool operator==(const FrameSources&) const = default;
 };
 
 // What a frame drawn now would be drawn from.
-FrameSources frame_sources(const pc::Pc& machine, std::uint64_t child_changes, TerminalSize size);
+FrameSources frame_sources(const pc::Pc& machine, std::uint64_t child_changes, terminal::TerminalSize size);
 
 }  // namespace host

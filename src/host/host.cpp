@@ -43,7 +43,7 @@ int sooner(int timeout, int ms) { return timeout < 0 || ms < timeout ? ms : time
 
 }  // namespace
 
-Host::Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOptions options)
+Host::Host(Program& program, int in_fd, int out_fd, terminal::TerminalMode& mode, HostOptions options)
     : program_(program),
       in_fd_(in_fd),
       out_fd_(out_fd),
@@ -56,8 +56,8 @@ Host::Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOpti
     pc::dos::stdout_to_console(machine);
     draws_ = mode_.is_terminal() && ::isatty(out_fd_);
     if (!draws_) return;
-    mode_.keep_mode(kitty_keys_on(), kitty_keys_off());
-    write_out(kitty_keys_query());
+    mode_.keep_mode(terminal::kitty_keys_on(), terminal::kitty_keys_off());
+    write_out(terminal::kitty_keys_query());
 }
 
 Host::~Host() {
@@ -256,15 +256,15 @@ void Host::draw() {
     draw_deferred_ = frames_.ms_to_turn(now) > 0;
     if (draw_deferred_) return;
     const pc::Pc& machine = program_.pc;
-    TerminalSize size = terminal_size(out_fd_);
+    terminal::TerminalSize size = terminal::terminal_size(out_fd_);
     FrameSources sources = frame_sources(machine, child_ ? child_->screen().changes() : 0, size);
     if (sources == drawn_from_) return;
     std::string bytes;
     if (passing_through_) {
         bytes = screen_.draw(child_->screen().frame(), child_->screen().cursor(), size);
     } else {
-        Frame frame = child_ ? sync_.frame_to_draw(machine) : frame_from_video(machine);
-        bytes = screen_.draw(frame, cursor_from_video(machine), size);
+        terminal::Frame frame = child_ ? sync_.frame_to_draw(machine) : terminal::frame_from_video(machine);
+        bytes = screen_.draw(frame, terminal::cursor_from_video(machine), size);
     }
     drawn_from_ = sources;
     // A terminal that stalled took part of the frame: what it shows is not known.
@@ -329,6 +329,6 @@ void Host::reap_child() {
     throw HostEnded{128 + SIGHUP};
 }
 
-bool Host::write_out(std::string_view bytes) const { return host::write_to_terminal(out_fd_, bytes); }
+bool Host::write_out(std::string_view bytes) const { return terminal::write_to_terminal(out_fd_, bytes); }
 
 }  // namespace host

@@ -19,11 +19,11 @@
 #include "host/input_queue.h"
 #include "host/resident_channel.h"
 #include "host/screen_sync.h"
-#include "host/signal_pipe.h"
-#include "host/terminal_input.h"
-#include "host/terminal_mode.h"
-#include "host/terminal_screen.h"
 #include "pc/events.h"
+#include "terminal/signal_pipe.h"
+#include "terminal/terminal_input.h"
+#include "terminal/terminal_mode.h"
+#include "terminal/terminal_screen.h"
 
 struct Program;
 
@@ -42,7 +42,7 @@ struct HostOptions {
 
 class Host : public pc::EventSource {
 public:
-    Host(Program& program, int in_fd, int out_fd, TerminalMode& mode, HostOptions options);
+    Host(Program& program, int in_fd, int out_fd, terminal::TerminalMode& mode, HostOptions options);
     ~Host() override;
 
     // The next event for the machine: a tick when one is due, else the next of the
@@ -87,7 +87,7 @@ private:
     void read_terminal();
     void read_terminal_done();
     void decode(bool more_may_come);
-    void queue_key(const TerminalKey& key);
+    void queue_key(const terminal::TerminalKey& key);
     void reap_child();
     [[noreturn]] void keyboard_gone();
     int pass_through();
@@ -97,13 +97,13 @@ private:
     Program& program_;
     int in_fd_;
     int out_fd_;
-    TerminalMode& mode_;
+    terminal::TerminalMode& mode_;
     HostOptions options_;
-    TerminalScreen screen_;
+    terminal::TerminalScreen screen_;
     CodeMap codes_;
     ScreenSync sync_;
     HostClock clock_;
-    SignalPipe child_ended_{SIGCHLD, SA_NOCLDSTOP};
+    terminal::SignalPipe child_ended_{SIGCHLD, SA_NOCLDSTOP};
     std::unique_ptr<ChildTerminal> child_;
     std::unique_ptr<ResidentChannel> channel_;
     std::uint64_t child_changes_seen_ = ~std::uint64_t{0};

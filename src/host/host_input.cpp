@@ -40,8 +40,8 @@ pc::KeyPress hot_key_press(const config::HotKey& key) {
 // keystroke for Alt with Esc or with most punctuation, so such a pair is what it
 // also is on a terminal: Esc and the key, typed fast (vim's Esc then ":wq", say).
 // The key without its Alt then; nothing for a key Alt makes a keystroke of.
-std::optional<pc::KeyPress> escape_then_key(const TerminalKey& key) {
-    if (key.kind != TerminalKey::Kind::key) return std::nullopt;
+std::optional<pc::KeyPress> escape_then_key(const terminal::TerminalKey& key) {
+    if (key.kind != terminal::TerminalKey::Kind::key) return std::nullopt;
     auto press = pc::parse_key_name(key.key_name);
     if (!press || press->scan >= pc::SCAN_TABLE_SIZE || pc::SCAN_TABLE[press->scan].alt != 0) return std::nullopt;
     auto& held = press->modifiers;
@@ -68,18 +68,18 @@ void Host::read_terminal() {
 void Host::read_terminal_done() { decode(false); }
 
 void Host::decode(bool more_may_come) {
-    while (auto key = decode_terminal_key(pending_, more_may_come)) {
+    while (auto key = terminal::decode_terminal_key(pending_, more_may_come)) {
         pending_.erase(0, key->length);
         queue_key(*key);
     }
 }
 
-void Host::queue_key(const TerminalKey& key) {
-    if (key.kind == TerminalKey::Kind::keyboard_protocol) {
+void Host::queue_key(const terminal::TerminalKey& key) {
+    if (key.kind == terminal::TerminalKey::Kind::keyboard_protocol) {
         keyboard_protocol_ = true;
         return;
     }
-    if (child_ && key.kind == TerminalKey::Kind::key && key.key_name == options_.popup_fallback_key)
+    if (child_ && key.kind == terminal::TerminalKey::Kind::key && key.key_name == options_.popup_fallback_key)
         return input_.push_steps(pc::key_press_steps(hot_key_press(config::config_of(program_).hot_keys.popup_key)));
     if (auto press = escape_then_key(key)) {
         input_.push_steps(pc::key_press_steps(pc::KeyPress{{}, pc::scan::ESC}));

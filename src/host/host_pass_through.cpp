@@ -16,18 +16,18 @@ namespace host {
 // writing where the program's cursor stopped, as it would on a PC.
 void Host::hand_screen_to_child() {
     const pc::Pc& machine = program_.pc;
-    const Frame shown = sync_.frame_to_draw(machine);
-    const Frame& child = child_->screen().frame();
+    const terminal::Frame shown = sync_.frame_to_draw(machine);
+    const terminal::Frame& child = child_->screen().frame();
     std::string text;
-    for (int row = 0; row < FRAME_ROWS; ++row)
-        for (int col = 0; col < FRAME_COLUMNS; ++col) {
-            const Cell& cell = shown.at(row, col);
+    for (int row = 0; row < terminal::FRAME_ROWS; ++row)
+        for (int col = 0; col < terminal::FRAME_COLUMNS; ++col) {
+            const terminal::Cell& cell = shown.at(row, col);
             if (cell == child.at(row, col)) continue;
             text += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
-            text += "\x1b[0;" + sgr_colours(cell.attr) + 'm';
+            text += "\x1b[0;" + terminal::sgr_colours(cell.attr) + 'm';
             pc::append_utf8(text, cell.ch);
         }
-    Cursor cursor = cursor_from_video(machine);
+    terminal::Cursor cursor = terminal::cursor_from_video(machine);
     text += "\x1b[0m\x1b[" + std::to_string(cursor.row + 1) + ';' + std::to_string(cursor.col + 1) + 'H';
     child_->screen().feed(text);
     passing_through_ = true;

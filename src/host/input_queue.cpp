@@ -14,9 +14,9 @@ void InputQueue::push_front_steps(const std::vector<pc::Step>& steps) {
         entries_.push_front({QueuedInput::Kind::step, *step, {}});
 }
 
-void InputQueue::push_key(const TerminalKey& key, const CodeForCharacter& code_for) {
-    auto steps = key_steps_of(key, code_for);
-    if (steps.empty() && key.kind == TerminalKey::Kind::text) {
+void InputQueue::push_key(const terminal::TerminalKey& key, const terminal::CodeForCharacter& code_for) {
+    auto steps = terminal::key_steps_of(key, code_for);
+    if (steps.empty() && key.kind == terminal::TerminalKey::Kind::text) {
         std::string utf8;
         pc::append_utf8(utf8, key.text);
         return push_shell_text(utf8);

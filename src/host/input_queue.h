@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/terminal_input.h"
 #include "pc/key_steps.h"
+#include "terminal/terminal_input.h"
 
 namespace host {
 
@@ -30,7 +30,7 @@ public:
     void push_front_steps(const std::vector<pc::Step>& steps);
     // A decoded key: its events, or, for a character no code of the display shows, the
     // character itself for the shell.
-    void push_key(const TerminalKey& key, const CodeForCharacter& code_for);
+    void push_key(const terminal::TerminalKey& key, const terminal::CodeForCharacter& code_for);
 
     bool empty() const { return entries_.empty(); }
     bool tick_first() const { return first_is(QueuedInput::Kind::step, pc::Event::Kind::tick); }

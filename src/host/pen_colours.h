@@ -20,7 +20,7 @@ struct Pen {
 std::uint8_t pc_colour(const VTermColor& colour);
 
 // The attribute of text written with the pen. A bright background sets bit 7, as
-// host::sgr_colours reads it.
+// terminal::sgr_colours reads it.
 std::uint8_t pen_attribute(const Pen& pen);
 
 // The attribute of cells the terminal blanks while the pen is set: its colours as

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "host/ending_signals.h"
+#include "terminal/ending_signals.h"
 
 namespace host {
 
@@ -33,7 +33,7 @@ private:
     std::string folder_;
     std::string path_;
     int listen_fd_ = -1;
-    OnEndingSignal removed_on_end_;
+    terminal::OnEndingSignal removed_on_end_;
 };
 
 // Removes the channel folders (in every folder one may be made in) whose host is gone.

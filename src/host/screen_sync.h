@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "host/code_map.h"
-#include "host/terminal_screen.h"
+#include "terminal/terminal_screen.h"
 
 namespace pc {
 class Pc;
@@ -27,16 +27,17 @@ public:
     // program parks it, when hidden). A cell the child has not changed since the last
     // call keeps what the program wrote over it; every other cell is written again,
     // so the codes follow a font the program loaded.
-    void to_video(const Frame& child, const Cursor& cursor, pc::Pc& machine);
+    void to_video(const terminal::Frame& child, const terminal::Cursor& cursor, pc::Pc& machine);
 
     // The picture for the terminal: display memory, with the child's own characters
     // where display memory still holds what to_video wrote for them.
-    Frame frame_to_draw(const pc::Pc& machine);
+    terminal::Frame frame_to_draw(const pc::Pc& machine);
 
 private:
     CodeMap& codes_;
-    Frame child_{};                                                    // the child's screen written last
-    std::array<std::uint16_t, FRAME_ROWS * FRAME_COLUMNS> written_{};  // code | attr << 8 written for it
+    terminal::Frame child_{};  // the child's screen written last
+    std::array<std::uint16_t, terminal::FRAME_ROWS * terminal::FRAME_COLUMNS>
+        written_{};  // code | attr << 8 written for it
     bool written_any_ = false;
 };
 

@@ -19,7 +19,9 @@ namespace {
 
 GridRect grid_rect(VTermRect rect) { return {rect.start_row, rect.end_row, rect.start_col, rect.end_col}; }
 
-bool on_screen(VTermPos pos) { return pos.row >= 0 && pos.row < FRAME_ROWS && pos.col >= 0 && pos.col < FRAME_COLUMNS; }
+bool on_screen(VTermPos pos) {
+    return pos.row >= 0 && pos.row < terminal::FRAME_ROWS && pos.col >= 0 && pos.col < terminal::FRAME_COLUMNS;
+}
 
 // A cell's character with its combining marks composed into it where Unicode has one
 // character for both (e and U+0301 are é).
@@ -42,9 +44,9 @@ struct VirtualScreen::State {
     Pen pen;
     std::uint8_t text_attr = 0x07;
     std::uint8_t blank_attr = 0x07;
-    Cursor cursor;
+    terminal::Cursor cursor;
     std::uint64_t changes = 0;
-    mutable Frame frame;
+    mutable terminal::Frame frame;
     mutable bool frame_stale = true;
     std::string replies;
     std::string* output = &replies;  // where the terminal's bytes go now
@@ -58,7 +60,7 @@ struct VirtualScreen::State {
         ++changes;
         frame_stale = true;
     }
-    Cell blank() const { return {U' ', blank_attr}; }
+    terminal::Cell blank() const { return {U' ', blank_attr}; }
     void pen_changed() {
         text_attr = pen_attribute(pen);
         blank_attr = blank_attribute(pen);
@@ -81,7 +83,7 @@ struct VirtualScreen::State {
 };
 
 VirtualScreen::State::State() {
-    terminal = vterm_new(FRAME_ROWS, FRAME_COLUMNS);
+    terminal = vterm_new(terminal::FRAME_ROWS, terminal::FRAME_COLUMNS);
     vterm_set_utf8(terminal, 1);
     vterm_output_set_callback(terminal, shielded<&State::output_bytes>, this);
     terminal_state = vterm_obtain_state(terminal);
@@ -107,12 +109,12 @@ int VirtualScreen::State::putglyph(VTermGlyphInfo* info, VTermPos pos, void* use
     State& s = of(user);
     if (!on_screen(pos)) return 1;
     char32_t ch = info->chars[0] != 0 ? composed_character(info->chars) : U' ';
-    Cell cell{ch, s.text_attr};
-    Cell& target = s.shown->at(pos.row, pos.col);
-    bool wide = info->width > 1 && pos.col + 1 < FRAME_COLUMNS;
+    terminal::Cell cell{ch, s.text_attr};
+    terminal::Cell& target = s.shown->at(pos.row, pos.col);
+    bool wide = info->width > 1 && pos.col + 1 < terminal::FRAME_COLUMNS;
     if (target == cell && !wide) return 1;
     target = cell;
-    if (wide) s.shown->at(pos.row, pos.col + 1) = Cell{U' ', s.text_attr};
+    if (wide) s.shown->at(pos.row, pos.col + 1) = terminal::Cell{U' ', s.text_attr};
     s.changed();
     return 1;
 }
@@ -179,7 +181,7 @@ int VirtualScreen::State::settermprop(VTermProp prop, VTermValue* val, void* use
             CellGrid* wanted = val->boolean ? &s.alternate : &s.primary;
             if (wanted == s.shown) return 1;
             // As xterm, a program finds the alternate screen blank each time it enters it.
-            if (wanted == &s.alternate) s.alternate.clear(Cell{});
+            if (wanted == &s.alternate) s.alternate.clear(terminal::Cell{});
             s.shown = wanted;
             break;
         }
@@ -205,7 +207,7 @@ void VirtualScreen::feed(std::string_view bytes) {
     state_->failure.rethrow();
 }
 
-const Frame& VirtualScreen::frame() const {
+const terminal::Frame& VirtualScreen::frame() const {
     if (state_->frame_stale) {
         state_->shown->copy_to(state_->frame);
         state_->frame_stale = false;
@@ -213,7 +215,7 @@ const Frame& VirtualScreen::frame() const {
     return state_->frame;
 }
 
-Cursor VirtualScreen::cursor() const { return state_->cursor; }
+terminal::Cursor VirtualScreen::cursor() const { return state_->cursor; }
 
 std::uint64_t VirtualScreen::changes() const { return state_->changes; }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/terminal_screen.h"
 #include "pc/scan_codes.h"
+#include "terminal/terminal_screen.h"
 
 namespace host {
 
@@ -31,9 +31,9 @@ public:
     // become PC attributes: the 16 colours as they are, others to the nearest of
     // them; default colours are light grey on black; bold makes the foreground
     // bright; reverse swaps. The right half of a wide character is a blank.
-    const Frame& frame() const;
-    Cursor cursor() const;          // hidden when the program hid it
-    std::uint64_t changes() const;  // counts every change of frame() or cursor()
+    const terminal::Frame& frame() const;
+    terminal::Cursor cursor() const;  // hidden when the program hid it
+    std::uint64_t changes() const;    // counts every change of frame() or cursor()
 
     // The bytes a terminal would send for a PC keystroke: the BIOS KeyCode (scan code
     // high, character code low) and the Unicode character of that code on the display

@@ -25,7 +25,7 @@ host::ChildCommand shell_command(std::string script, std::vector<std::pair<std::
 
 std::string screen_text(const host::ChildTerminal& child) {
     std::string text;
-    for (int row = 0; row < host::FRAME_ROWS; ++row) text += row_text(child.screen().frame(), row) + '\n';
+    for (int row = 0; row < terminal::FRAME_ROWS; ++row) text += row_text(child.screen().frame(), row) + '\n';
     return text;
 }
 

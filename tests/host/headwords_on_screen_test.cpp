@@ -93,8 +93,8 @@ public:
         std::size_t n = first;
         rows_.clear();
         for (; n < words.size(); ++n) {
-            int rows = static_cast<int>(words[n].stored.size() + host::FRAME_COLUMNS) / host::FRAME_COLUMNS;
-            if (row + rows > host::FRAME_ROWS) break;
+            int rows = static_cast<int>(words[n].stored.size() + terminal::FRAME_COLUMNS) / terminal::FRAME_COLUMNS;
+            if (row + rows > terminal::FRAME_ROWS) break;
             bytes += "\x1b[" + std::to_string(row + 1) + ";1H" + words[n].utf8;
             rows_.push_back(row);
             row += rows;
@@ -108,7 +108,7 @@ public:
     std::string codes(std::size_t k, std::size_t count) const {
         auto page = rig_.pc.video_page();
         std::string out;
-        std::size_t at = static_cast<std::size_t>(rows_[k] * host::FRAME_COLUMNS);
+        std::size_t at = static_cast<std::size_t>(rows_[k] * terminal::FRAME_COLUMNS);
         for (std::size_t i = 0; i < count && at + i < page.size() / 2; ++i)
             out += static_cast<char>(page[2 * (at + i)]);
         return out;

@@ -24,7 +24,7 @@ std::string reaching_shell(std::string_view burst) {
     host::VirtualScreen terminal;
     host::InputQueue queue;
     for (std::string_view rest = burst; !rest.empty();) {
-        auto key = host::decode_terminal_key(rest, false);
+        auto key = terminal::decode_terminal_key(rest, false);
         queue.push_key(*key, [&](char32_t ch) { return codes.code_for(ch); });
         rest.remove_prefix(key->length);
     }
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, InputBurst, testing::Values(
 TEST(InputQueue, UntypeableCharactersInARowGoToTheShellInOneWrite) {
     host::InputQueue queue;
     for (char32_t ch : std::u32string_view(U"жë€😀")) {
-        host::TerminalKey key{host::TerminalKey::Kind::text, 0, {}, ch};
+        terminal::TerminalKey key{terminal::TerminalKey::Kind::text, 0, {}, ch};
         queue.push_key(key, [](char32_t c) -> std::optional<std::uint8_t> {
             if (c == U'ë') return 0x89;
             return std::nullopt;

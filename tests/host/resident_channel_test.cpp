@@ -20,8 +20,8 @@
 #include <optional>
 #include <string>
 
-#include "host/ending_signals.h"
 #include "host/resident_channel.h"
+#include "terminal/ending_signals.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST(ResidentChannel, LivesInAFolderOnlyTheUserCanOpenAndRemovesIt) {
 
 TEST(ResidentChannel, ItsFolderGoesWhenASignalEndsTheHost) {
     RuntimeFolder runtime("channel-signal-test");
-    for (int signal_number : host::ending_signals()) {
+    for (int signal_number : terminal::ending_signals()) {
         SCOPED_TRACE(strsignal(signal_number));
         int named[2];
         ASSERT_EQ(::pipe(named), 0);

@@ -13,9 +13,9 @@
 
 namespace {
 
-using host::Cell;
-using host::Cursor;
-using host::Frame;
+using terminal::Cell;
+using terminal::Cursor;
+using terminal::Frame;
 
 struct VideoCell {
     std::uint8_t code;
@@ -25,14 +25,14 @@ struct VideoCell {
 
 VideoCell video_at(const pc::Pc& machine, int row, int col) {
     auto page = machine.video_page();
-    std::size_t at = static_cast<std::size_t>(row * host::FRAME_COLUMNS + col) * 2;
+    std::size_t at = static_cast<std::size_t>(row * terminal::FRAME_COLUMNS + col) * 2;
     return {page[at], page[at + 1]};
 }
 
 // What the program does to display memory: a code and an attribute written into a cell.
 void program_writes(pc::Pc& machine, int row, int col, VideoCell cell) {
     auto page = machine.video_page();
-    std::size_t at = static_cast<std::size_t>(row * host::FRAME_COLUMNS + col) * 2;
+    std::size_t at = static_cast<std::size_t>(row * terminal::FRAME_COLUMNS + col) * 2;
     page[at] = cell.code;
     page[at + 1] = cell.attr;
 }
@@ -45,7 +45,7 @@ struct Synced {
 };
 
 struct ChildCellCase {
-    Cell child;
+    terminal::Cell child;
     VideoCell video;  // what the program reads
 };
 
@@ -61,9 +61,9 @@ TEST(ScreenSync, WritesCodesForTheProgramAndDrawsTheChildsOwnCharacters) {
         // clang-format on
     };
     Synced s;
-    Frame child;
+    terminal::Frame child;
     for (std::size_t i = 0; i < std::size(cases); ++i) child.at(3, static_cast<int>(i)) = cases[i].child;
-    s.sync.to_video(child, Cursor{3, 2, true}, s.machine);
+    s.sync.to_video(child, terminal::Cursor{3, 2, true}, s.machine);
 
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(video_at(s.machine, 3, static_cast<int>(i)), cases[i].video) << i;
@@ -72,38 +72,38 @@ TEST(ScreenSync, WritesCodesForTheProgramAndDrawsTheChildsOwnCharacters) {
 
 TEST(ScreenSync, WhatTheProgramWritesWinsUntilTheChildChangesThatCell) {
     Synced s;
-    Frame child;
+    terminal::Frame child;
     child.at(0, 0) = {U'😀', 0x07};
     child.at(0, 1) = {U'ő', 0x07};
     child.at(0, 2) = {U'x', 0x07};
-    s.sync.to_video(child, Cursor{}, s.machine);
+    s.sync.to_video(child, terminal::Cursor{}, s.machine);
 
     program_writes(s.machine, 0, 0, {0xC4, 0x4F});  // a frame line over the emoji
     program_writes(s.machine, 0, 1, {'o', 0x1F});   // the same code in the bar's colours
-    Frame drawn = s.sync.frame_to_draw(s.machine);
-    EXPECT_EQ(drawn.at(0, 0), (Cell{U'─', 0x4F}));
-    EXPECT_EQ(drawn.at(0, 1), (Cell{U'o', 0x1F}));
-    EXPECT_EQ(drawn.at(0, 2), (Cell{U'x', 0x07}));
+    terminal::Frame drawn = s.sync.frame_to_draw(s.machine);
+    EXPECT_EQ(drawn.at(0, 0), (terminal::Cell{U'─', 0x4F}));
+    EXPECT_EQ(drawn.at(0, 1), (terminal::Cell{U'o', 0x1F}));
+    EXPECT_EQ(drawn.at(0, 2), (terminal::Cell{U'x', 0x07}));
 
-    s.sync.to_video(child, Cursor{}, s.machine);
+    s.sync.to_video(child, terminal::Cursor{}, s.machine);
     EXPECT_EQ(video_at(s.machine, 0, 0), (VideoCell{0xC4, 0x4F})) << "the child left it alone";
 
     child.at(0, 0) = {U'y', 0x07};
-    s.sync.to_video(child, Cursor{}, s.machine);
+    s.sync.to_video(child, terminal::Cursor{}, s.machine);
     EXPECT_EQ(video_at(s.machine, 0, 0), (VideoCell{'y', 0x07})) << "the child wrote over it";
-    EXPECT_EQ(s.sync.frame_to_draw(s.machine).at(0, 0), (Cell{U'y', 0x07}));
+    EXPECT_EQ(s.sync.frame_to_draw(s.machine).at(0, 0), (terminal::Cell{U'y', 0x07}));
 }
 
 TEST(ScreenSync, BeforeTheFirstSyncTheTerminalShowsDisplayMemory) {
     Synced s;
     pc::bios::write_char_attr(s.machine, 0xC9, 0x1F, 1);
-    EXPECT_EQ(s.sync.frame_to_draw(s.machine).at(0, 0), (Cell{U'╔', 0x1F}));
+    EXPECT_EQ(s.sync.frame_to_draw(s.machine).at(0, 0), (terminal::Cell{U'╔', 0x1F}));
 }
 
 TEST(ScreenSync, PutsTheChildsCursorIntoTheBiosAndParksAHiddenOne) {
     struct CursorCase {
-        Cursor child;
-        Cursor read_back;
+        terminal::Cursor child;
+        terminal::Cursor read_back;
     };
     const CursorCase cases[] = {
         {{3, 7, true}, {3, 7, true}},
@@ -113,8 +113,8 @@ TEST(ScreenSync, PutsTheChildsCursorIntoTheBiosAndParksAHiddenOne) {
     };
     Synced s;
     for (const CursorCase& c : cases) {
-        s.sync.to_video(Frame{}, c.child, s.machine);
-        EXPECT_EQ(host::cursor_from_video(s.machine), c.read_back) << c.child.row << ',' << c.child.col;
+        s.sync.to_video(terminal::Frame{}, c.child, s.machine);
+        EXPECT_EQ(terminal::cursor_from_video(s.machine), c.read_back) << c.child.row << ',' << c.child.col;
     }
 }
 
@@ -122,20 +122,20 @@ TEST(ScreenSync, CyrillicLettersGetTheirCodesOnceTheRussianFontIsLoaded) {
     rig::Rig rig;
     host::CodeMap codes(rig.pc.characters);
     host::ScreenSync sync(codes);
-    Frame child;
+    terminal::Frame child;
     child.at(5, 0) = {U'ж', 0x07};
     child.at(5, 1) = {U'é', 0x07};
-    sync.to_video(child, Cursor{}, rig.pc);
+    sync.to_video(child, terminal::Cursor{}, rig.pc);
     ASSERT_EQ(video_at(rig.pc, 5, 0).code, '?');
 
     screen::load_font(rig.program, screen::FONT_CHARACTERS, "c:\\dravimol\\ruseng.rch");
-    sync.to_video(child, Cursor{}, rig.pc);
+    sync.to_video(child, terminal::Cursor{}, rig.pc);
     EXPECT_EQ(video_at(rig.pc, 5, 0).code, 0xA6) << "written again for the new glyphs";
     EXPECT_EQ(video_at(rig.pc, 5, 1).code, 'e') << "82h shows a Cyrillic letter now";
     EXPECT_EQ(sync.frame_to_draw(rig.pc), child);
 
     program_writes(rig.pc, 5, 2, {0xA6, 0x1F});
-    EXPECT_EQ(sync.frame_to_draw(rig.pc).at(5, 2), (Cell{U'ж', 0x1F})) << "a letter the program typed";
+    EXPECT_EQ(sync.frame_to_draw(rig.pc).at(5, 2), (terminal::Cell{U'ж', 0x1F})) << "a letter the program typed";
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "host/terminal_screen.h"
 #include "pc/code_page_437.h"
+#include "terminal/terminal_screen.h"
 
 namespace test_support {
 
 // The characters of a row as UTF-8, without the blanks at its end.
-inline std::string row_text(const host::Frame& frame, int row) {
+inline std::string row_text(const terminal::Frame& frame, int row) {
     std::string text;
-    for (int col = 0; col < host::FRAME_COLUMNS; ++col) pc::append_utf8(text, frame.at(row, col).ch);
+    for (int col = 0; col < terminal::FRAME_COLUMNS; ++col) pc::append_utf8(text, frame.at(row, col).ch);
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 

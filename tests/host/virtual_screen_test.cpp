@@ -16,7 +16,7 @@ struct Fed {
     host::VirtualScreen screen;
     explicit Fed(std::string_view bytes) { screen.feed(bytes); }
     std::string row(int r) const { return row_text(screen.frame(), r); }
-    const host::Cell& cell(int r, int c) const { return screen.frame().at(r, c); }
+    const terminal::Cell& cell(int r, int c) const { return screen.frame().at(r, c); }
 };
 
 std::string numbered_lines(int first, int count) {
@@ -27,8 +27,8 @@ std::string numbered_lines(int first, int count) {
 
 TEST(VirtualScreen, StartsBlankLightGreyOnBlack) {
     host::VirtualScreen screen;
-    EXPECT_EQ(screen.frame(), host::Frame{});
-    EXPECT_EQ(screen.cursor(), (host::Cursor{0, 0, true}));
+    EXPECT_EQ(screen.frame(), terminal::Frame{});
+    EXPECT_EQ(screen.cursor(), (terminal::Cursor{0, 0, true}));
 }
 
 TEST(VirtualScreen, TextWrapsAtTheRightEdge) {
@@ -36,7 +36,7 @@ TEST(VirtualScreen, TextWrapsAtTheRightEdge) {
     EXPECT_EQ(fed.row(0), "hello");
     EXPECT_EQ(fed.row(1), std::string(80, 'x'));
     EXPECT_EQ(fed.row(2), "xxxxx");
-    EXPECT_EQ(fed.screen.cursor(), (host::Cursor{2, 5, true}));
+    EXPECT_EQ(fed.screen.cursor(), (terminal::Cursor{2, 5, true}));
 }
 
 // Letters written with combining marks (as text pasted from some systems comes) are
@@ -51,11 +51,11 @@ TEST(VirtualScreen, LineFeedsAtTheBottomScrollTheScreenUp) {
     EXPECT_EQ(fed.row(0), "line 6");
     EXPECT_EQ(fed.row(23), "line 29");
     EXPECT_EQ(fed.row(24), "");
-    EXPECT_EQ(fed.screen.cursor(), (host::Cursor{24, 0, true}));
+    EXPECT_EQ(fed.screen.cursor(), (terminal::Cursor{24, 0, true}));
     // Lines scrolled in take the background of the pen, as xterm's do.
     fed.screen.feed("\x1b[44m\n");
     EXPECT_EQ(fed.row(22), "line 29");
-    EXPECT_EQ(fed.cell(24, 40), (host::Cell{U' ', 0x17}));
+    EXPECT_EQ(fed.cell(24, 40), (terminal::Cell{U' ', 0x17}));
 }
 
 TEST(VirtualScreen, ScrollRegionMovesOnlyItsRows) {
@@ -101,9 +101,9 @@ TEST(VirtualScreen, PartsOfRowsMoveAndBlank) {
 
 TEST(VirtualScreen, ErasedCellsTakeThePensBackground) {
     Fed fed("abcdef\x1b[1;3H\x1b[33;41;7m\x1b[K");
-    EXPECT_EQ(fed.cell(0, 1), (host::Cell{U'b', 0x07}));
-    EXPECT_EQ(fed.cell(0, 2), (host::Cell{U' ', 0x46}));  // brown on red: reverse is for text alone
-    EXPECT_EQ(fed.cell(0, 79), (host::Cell{U' ', 0x46}));
+    EXPECT_EQ(fed.cell(0, 1), (terminal::Cell{U'b', 0x07}));
+    EXPECT_EQ(fed.cell(0, 2), (terminal::Cell{U' ', 0x46}));  // brown on red: reverse is for text alone
+    EXPECT_EQ(fed.cell(0, 79), (terminal::Cell{U' ', 0x46}));
 }
 
 TEST(VirtualScreen, ColoursBecomePcAttributes) {
@@ -149,23 +149,23 @@ TEST(VirtualScreen, ColoursBecomePcAttributes) {
     };
     for (const Case& c : cases) {
         Fed fed(std::string("\x1b[") + c.sgr + "mX");
-        EXPECT_EQ(fed.cell(0, 0), (host::Cell{U'X', c.attr})) << "SGR " << c.sgr;
+        EXPECT_EQ(fed.cell(0, 0), (terminal::Cell{U'X', c.attr})) << "SGR " << c.sgr;
     }
 }
 
 TEST(VirtualScreen, AlternateScreenComesBlankAndLeavesThePrimaryAsItWas) {
     Fed fed("primary\x1b[?1049h");
-    EXPECT_EQ(fed.screen.frame(), host::Frame{});
+    EXPECT_EQ(fed.screen.frame(), terminal::Frame{});
     fed.screen.feed("\x1b[5;5Halternate");
     EXPECT_EQ(fed.row(4), "    alternate");
 
     fed.screen.feed("\x1b[?1049l");
     EXPECT_EQ(fed.row(0), "primary");
     EXPECT_EQ(fed.row(4), "");
-    EXPECT_EQ(fed.screen.cursor(), (host::Cursor{0, 7, true}));
+    EXPECT_EQ(fed.screen.cursor(), (terminal::Cursor{0, 7, true}));
 
     fed.screen.feed("\x1b[?1049h");
-    EXPECT_EQ(fed.screen.frame(), host::Frame{});
+    EXPECT_EQ(fed.screen.frame(), terminal::Frame{});
 }
 
 TEST(VirtualScreen, WideCharacterLeavesItsRightHalfBlank) {
@@ -180,7 +180,7 @@ TEST(VirtualScreen, WideCharacterLeavesItsRightHalfBlank) {
 
 TEST(VirtualScreen, CursorHidesAndShows) {
     Fed fed("\x1b[3;7H\x1b[?25l");
-    EXPECT_EQ(fed.screen.cursor(), (host::Cursor{2, 6, false}));
+    EXPECT_EQ(fed.screen.cursor(), (terminal::Cursor{2, 6, false}));
     fed.screen.feed("\x1b[?25h");
     EXPECT_TRUE(fed.screen.cursor().visible);
 }

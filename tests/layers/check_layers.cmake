@@ -1,18 +1,22 @@
 # Checks the layer order of src/: every file includes only its own folder, the layers
 # below it and program/machine.h, except for the crossings declared below.
 #   pc -> encoding -> screen, dictionary, config -> popup, keyboard -> resident -> host
+# terminal/, the terminal library of programs on the emulated PC, lies on pc and encoding;
+# host/ and disknote/ use it, and disknote nothing else of dravimol.
 # config also uses the screen (messages in the window) and the dictionary identities.
 # Only resident/ and host/, which own the program object, include program/program.h.
 #   cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 set(below_pc "")
 set(below_encoding pc)
+set(below_terminal pc encoding)
 set(below_screen pc encoding)
 set(below_dictionary pc encoding)
 set(below_config pc encoding screen dictionary)
 set(below_popup pc encoding screen dictionary config)
 set(below_keyboard pc encoding screen dictionary config)
 set(below_resident pc encoding screen dictionary config popup keyboard program)
-set(below_host pc encoding screen dictionary config popup keyboard resident program)
+set(below_host pc encoding terminal screen dictionary config popup keyboard resident program)
+set(below_disknote pc encoding terminal)
 set(below_program pc encoding screen dictionary config popup keyboard)
 
 # The includes against the order that the program's shared state makes by design, one
@@ -36,7 +40,7 @@ endforeach()
 
 set(faults "")
 set(seen "")
-foreach(layer pc encoding screen dictionary config popup keyboard resident host program)
+foreach(layer pc encoding terminal screen dictionary config popup keyboard resident host program disknote)
   file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(file ${files})
     file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "host/terminal_input.h"
+#include "terminal/terminal_input.h"
 
-namespace host {
+namespace terminal {
 
 // The modifier bits of xterm's and kitty's modifier parameter, less one.
 namespace modifier {
@@ -45,4 +45,4 @@ std::optional<std::string> unshifted_key_name(char32_t ch);
 // Whether a printable ASCII character needs Shift on a US keyboard.
 bool needs_shift(char32_t ch);
 
-}  // namespace host
+}  // namespace terminal

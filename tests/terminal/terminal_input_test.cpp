@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string_view>
 
-#include "host/terminal_input.h"
+#include "terminal/terminal_input.h"
 
 namespace {
 
 using namespace std::string_view_literals;
-using Kind = host::TerminalKey::Kind;
+using Kind = terminal::TerminalKey::Kind;
 
 struct KeyCase {
     std::string_view bytes;
@@ -30,7 +30,7 @@ class DecodesOneKey : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(DecodesOneKey, FromTheStartOfTheBytes) {
     const KeyCase& c = GetParam();
-    auto key = host::decode_terminal_key(c.bytes, true);
+    auto key = terminal::decode_terminal_key(c.bytes, true);
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(key->kind, c.kind);
     EXPECT_EQ(key->key_name, c.key_name);
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Kitty, DecodesOneKey, testing::Values(
 TEST(DecodeTerminalKey, WaitsForTheRestOfASequenceWhileMoreMayCome) {
     for (std::string_view start : {"\033"sv, "\033["sv, "\033[1;5"sv, "\033[57441;2:"sv, "\033O"sv, "\033[["sv,
                                    "\033\033"sv, "\033\033["sv, "\303"sv, "\342\202"sv, "\360\237\230"sv, ""sv})
-        EXPECT_FALSE(host::decode_terminal_key(start, true).has_value()) << testing::PrintToString(start);
+        EXPECT_FALSE(terminal::decode_terminal_key(start, true).has_value()) << testing::PrintToString(start);
 }
 
 TEST(DecodeTerminalKey, TakesWhatCameWhenNoMoreWill) {
@@ -208,7 +208,7 @@ TEST(DecodeTerminalKey, TakesWhatCameWhenNoMoreWill) {
         {"\303", Kind::dropped, "", 1},   {"\342\202", Kind::dropped, "", 1},
     };
     for (const Case& c : cases) {
-        auto key = host::decode_terminal_key(c.bytes, false);
+        auto key = terminal::decode_terminal_key(c.bytes, false);
         ASSERT_TRUE(key.has_value()) << testing::PrintToString(c.bytes);
         EXPECT_EQ(key->kind, c.kind) << testing::PrintToString(c.bytes);
         EXPECT_EQ(key->key_name, c.key_name);
@@ -220,7 +220,7 @@ TEST(DecodeTerminalKey, ReadsEveryKeyOfAMixedInput) {
     std::string_view input = "l\033[1;5C\303\251\033[57441u\033[200~x\033[201~\r";
     std::vector<std::string> names;
     while (!input.empty()) {
-        auto key = host::decode_terminal_key(input, false);
+        auto key = terminal::decode_terminal_key(input, false);
         ASSERT_TRUE(key.has_value());
         ASSERT_GT(key->length, 0u);
         names.push_back(key->kind == Kind::text ? "text" : key->kind == Kind::dropped ? "-" : key->key_name);

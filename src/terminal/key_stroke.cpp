@@ -1,10 +1,10 @@
 // Naming decoded keys as the PC's key names.
-#include "host/key_stroke.h"
+#include "terminal/key_stroke.h"
 
 #include "pc/key_names.h"
 #include "pc/scan_codes.h"
 
-namespace host {
+namespace terminal {
 namespace {
 
 bool is_printable_ascii(char32_t ch) { return ch >= 0x20 && ch < 0x7F; }
@@ -38,4 +38,4 @@ bool needs_shift(char32_t ch) {
     return press && !press->modifiers.empty();
 }
 
-}  // namespace host
+}  // namespace terminal

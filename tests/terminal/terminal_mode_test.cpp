@@ -16,8 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "host/ending_signals.h"
-#include "host/terminal_mode.h"
+#include "terminal/ending_signals.h"
+#include "terminal/terminal_mode.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ bool raw(const termios& mode) { return (mode.c_lflag & (ICANON | ECHO | ISIG)) =
 TEST(TerminalMode, RawForItsLifeAndGivenBackAsFound) {
     Pty pty;
     {
-        host::TerminalMode mode(pty.slave, pty.slave);
+        terminal::TerminalMode mode(pty.slave, pty.slave);
         ASSERT_TRUE(mode.is_terminal());
         EXPECT_TRUE(raw(pty.now()));
         EXPECT_EQ(pty.now().c_oflag & OPOST, 0u);
@@ -95,14 +95,14 @@ TEST(TerminalMode, RawForItsLifeAndGivenBackAsFound) {
 }
 
 TEST(TerminalMode, GivenBackWhenASignalEndsTheProgram) {
-    for (int signal_number : host::ending_signals()) {
+    for (int signal_number : terminal::ending_signals()) {
         SCOPED_TRACE(strsignal(signal_number));
         Pty pty;
         pid_t child = ::fork();
         if (child == 0) {
             rlimit no_core{0, 0};
             ::setrlimit(RLIMIT_CORE, &no_core);
-            host::TerminalMode mode(pty.slave, pty.slave);
+            terminal::TerminalMode mode(pty.slave, pty.slave);
             mode.keep_mode(MODE_ON, MODE_OFF);
             std::raise(signal_number);
             ::_exit(0);
@@ -122,7 +122,7 @@ TEST(TerminalMode, AnIgnoredSignalStaysIgnored) {
     if (child == 0) {
         std::signal(SIGHUP, SIG_IGN);  // as nohup starts a program
         {
-            host::TerminalMode mode(pty.slave, pty.slave);
+            terminal::TerminalMode mode(pty.slave, pty.slave);
             std::raise(SIGHUP);
         }
         ::_exit(0);
@@ -141,11 +141,11 @@ TEST(TerminalMode, GivenBackForAStopAndTakenAgainAfterIt) {
     if (child == 0) {
         ::setpgid(0, 0);  // a process group its parent waits for: SIGTSTP stops it
         ::alarm(20);      // should the test go wrong
-        host::TerminalMode mode(pty.slave, pty.slave);
+        terminal::TerminalMode mode(pty.slave, pty.slave);
         mode.keep_mode(MODE_ON, MODE_OFF);
         for (;;) {
             pollfd redraw{mode.redraw_fd(), POLLIN, 0};
-            if (::poll(&redraw, 1, -1) > 0 && mode.take_redraw()) host::write_to_terminal(pty.slave, DRAWN);
+            if (::poll(&redraw, 1, -1) > 0 && mode.take_redraw()) terminal::write_to_terminal(pty.slave, DRAWN);
         }
     }
     std::string received;
@@ -206,7 +206,7 @@ TEST(WriteToTerminal, AFrameIsWrittenWholeWhileTheTerminalTakesIt) {
     SlowTerminal terminal;
     const std::string frame = large_frame();
     auto received = std::async(std::launch::async, [&terminal] { return terminal.read_all(); });
-    EXPECT_TRUE(host::write_to_terminal(terminal.fds[1], frame));
+    EXPECT_TRUE(terminal::write_to_terminal(terminal.fds[1], frame));
     ::close(terminal.fds[1]);
     terminal.fds[1] = -1;
     EXPECT_TRUE(received.get() == frame) << "every byte, in order";
@@ -214,7 +214,7 @@ TEST(WriteToTerminal, AFrameIsWrittenWholeWhileTheTerminalTakesIt) {
 
 TEST(WriteToTerminal, ATerminalThatTakesNothingIsWaitedForBoundedly) {
     SlowTerminal terminal;
-    EXPECT_FALSE(host::write_to_terminal(terminal.fds[1], large_frame(), 50));
+    EXPECT_FALSE(terminal::write_to_terminal(terminal.fds[1], large_frame(), 50));
 }
 
 TEST(TerminalSize, SmallerThanTheScreenGetsAMessage) {
@@ -226,11 +226,11 @@ TEST(TerminalSize, SmallerThanTheScreenGetsAMessage) {
     for (Case c : {Case{25, 80, true}, Case{24, 80, false}, Case{25, 79, false}, Case{50, 132, true}}) {
         winsize size{c.rows, c.cols, 0, 0};
         ::ioctl(pty.master, TIOCSWINSZ, &size);
-        host::TerminalSize seen = host::terminal_size(pty.slave);
+        terminal::TerminalSize seen = terminal::terminal_size(pty.slave);
         EXPECT_EQ(seen.rows, c.rows);
-        EXPECT_EQ(host::fits_screen(seen), c.fits) << c.rows << "x" << c.cols;
+        EXPECT_EQ(terminal::fits_screen(seen), c.fits) << c.rows << "x" << c.cols;
     }
-    std::string message = host::too_small_message("disknote", {20, 60});
+    std::string message = terminal::too_small_message("disknote", {20, 60});
     EXPECT_NE(message.find("at least 80 x 25."), std::string::npos);
     EXPECT_NE(message.find("60 x 20"), std::string::npos);
 }

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "host/control_sequence.h"
-#include "host/key_stroke.h"
+#include "terminal/control_sequence.h"
+#include "terminal/key_stroke.h"
 
-namespace host {
+namespace terminal {
 
 // The key of a complete control sequence that is no kitty "CSI … u" report.
 KeyStroke xterm_key(const ControlSequence& seq);
@@ -19,4 +19,4 @@ KeyStroke ss3_key(char final);
 // The Linux console's function keys, ESC [ [ A to ESC [ [ E; length 4.
 KeyStroke linux_console_key(char final);
 
-}  // namespace host
+}  // namespace terminal

@@ -2,12 +2,12 @@
 // [; text] u: presses and releases of single keys, modifier keys among them.
 #pragma once
 
-#include "host/control_sequence.h"
-#include "host/key_stroke.h"
+#include "terminal/control_sequence.h"
+#include "terminal/key_stroke.h"
 
-namespace host {
+namespace terminal {
 
 // The key of a complete "CSI … u" sequence.
 KeyStroke kitty_key(const ControlSequence& seq);
 
-}  // namespace host
+}  // namespace terminal

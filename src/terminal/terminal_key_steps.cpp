@@ -1,7 +1,7 @@
 // What a decoded terminal key becomes on the emulated PC's keyboard.
-#include "host/terminal_input.h"
+#include "terminal/terminal_input.h"
 
-namespace host {
+namespace terminal {
 namespace {
 
 // The make or break code of one named key, alone.
@@ -31,4 +31,4 @@ std::vector<pc::Step> key_steps_of(const TerminalKey& key, const CodeForCharacte
     return {};
 }
 
-}  // namespace host
+}  // namespace terminal

@@ -1,7 +1,7 @@
 // The byte classes of ECMA-48 control sequences.
-#include "host/control_sequence.h"
+#include "terminal/control_sequence.h"
 
-namespace host {
+namespace terminal {
 namespace {
 
 constexpr std::size_t INTRODUCER_LENGTH = 2;  // ESC [
@@ -64,4 +64,4 @@ ControlSequence read_control_sequence(std::string_view bytes) {
     return seq;
 }
 
-}  // namespace host
+}  // namespace terminal

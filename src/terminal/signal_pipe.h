@@ -3,7 +3,7 @@
 // handler. One object per signal at a time.
 #pragma once
 
-namespace host {
+namespace terminal {
 
 class SignalPipe {
 public:
@@ -25,4 +25,4 @@ private:
     int read_fd_ = -1;
 };
 
-}  // namespace host
+}  // namespace terminal

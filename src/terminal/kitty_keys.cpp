@@ -2,16 +2,16 @@
 // reports set the BIOS shift flags, so an ordinary key goes down and up without its
 // modifiers. A key that types a character goes by its text, so that the character
 // the BIOS stores is the one the terminal typed.
-#include "host/kitty_keys.h"
+#include "terminal/kitty_keys.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "host/terminal_input.h"
+#include "terminal/terminal_input.h"
 
-namespace host {
+namespace terminal {
 namespace {
 
 using Kind = TerminalKey::Kind;
@@ -103,4 +103,4 @@ KeyStroke kitty_key(const ControlSequence& seq) {
     return KeyStroke::dropped(seq.length);
 }
 
-}  // namespace host
+}  // namespace terminal

@@ -2,27 +2,27 @@
 // the next, and frames built from display memory.
 #include <gtest/gtest.h>
 
-#include "host/terminal_screen.h"
 #include "pc/bios_calls.h"
 #include "pc/pc.h"
+#include "terminal/terminal_screen.h"
 
 namespace {
 
-using host::Cell;
-using host::Cursor;
-using host::Frame;
+using terminal::Cell;
+using terminal::Cursor;
+using terminal::Frame;
 
 // A screen that has drawn a blank frame with the cursor at the top left.
-host::TerminalScreen drawn_blank() {
-    host::TerminalScreen screen;
-    screen.draw(Frame{}, Cursor{});
+terminal::TerminalScreen drawn_blank() {
+    terminal::TerminalScreen screen;
+    screen.draw(terminal::Frame{}, terminal::Cursor{});
     return screen;
 }
 
 struct ChangeCase {
     const char* what;
-    std::vector<std::pair<std::pair<int, int>, Cell>> cells;  // (row, col) and what it now holds
-    Cursor cursor;
+    std::vector<std::pair<std::pair<int, int>, terminal::Cell>> cells;  // (row, col) and what it now holds
+    terminal::Cursor cursor;
     std::string bytes;
 };
 
@@ -64,8 +64,8 @@ TEST(TerminalScreen, WritesOnlyWhatChanged) {
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        host::TerminalScreen screen = drawn_blank();
-        Frame frame;
+        terminal::TerminalScreen screen = drawn_blank();
+        terminal::Frame frame;
         for (const auto& [at, cell] : c.cells) frame.at(at.first, at.second) = cell;
         EXPECT_EQ(screen.draw(frame, c.cursor), c.bytes);
         EXPECT_EQ(screen.draw(frame, c.cursor), "") << "drawing the same frame again";
@@ -73,26 +73,26 @@ TEST(TerminalScreen, WritesOnlyWhatChanged) {
 }
 
 TEST(TerminalScreen, AWideCharacterGoneRedrawsBothItsColumns) {
-    host::TerminalScreen screen = drawn_blank();
-    Frame wide;
+    terminal::TerminalScreen screen = drawn_blank();
+    terminal::Frame wide;
     wide.at(0, 4) = {U'中', 0x07};
-    screen.draw(wide, Cursor{});
-    Frame narrow;
+    screen.draw(wide, terminal::Cursor{});
+    terminal::Frame narrow;
     narrow.at(0, 4) = {U'a', 0x07};
-    EXPECT_EQ(screen.draw(narrow, Cursor{}), "\x1b[?25l\x1b[1;5H\x1b[37;40ma \x1b[1;1H\x1b[?25h");
+    EXPECT_EQ(screen.draw(narrow, terminal::Cursor{}), "\x1b[?25l\x1b[1;5H\x1b[37;40ma \x1b[1;1H\x1b[?25h");
     // Its right half changing alone draws the wide character again.
-    screen.draw(wide, Cursor{});
-    Frame covered = wide;
+    screen.draw(wide, terminal::Cursor{});
+    terminal::Frame covered = wide;
     covered.at(0, 5) = {U'x', 0x07};
-    EXPECT_EQ(screen.draw(covered, Cursor{}), "\x1b[?25l\x1b[1;5H\x1b[37;40m?x\x1b[1;1H\x1b[?25h");
+    EXPECT_EQ(screen.draw(covered, terminal::Cursor{}), "\x1b[?25l\x1b[1;5H\x1b[37;40m?x\x1b[1;1H\x1b[?25h");
 }
 
 TEST(TerminalScreen, FullRedrawClearsAndWritesEveryCell) {
-    host::TerminalScreen screen = drawn_blank();
+    terminal::TerminalScreen screen = drawn_blank();
     screen.redraw_all();
-    std::string bytes = screen.draw(Frame{}, Cursor{});
+    std::string bytes = screen.draw(terminal::Frame{}, terminal::Cursor{});
     EXPECT_EQ(bytes.rfind("\x1b[?25l\x1b[0m\x1b[2J\x1b[1;1H\x1b[37;40m", 0), 0u);
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), ' '), host::FRAME_ROWS * host::FRAME_COLUMNS);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), ' '), terminal::FRAME_ROWS * terminal::FRAME_COLUMNS);
     // after the last column the terminal's cursor is not trusted: every row starts with a move
     EXPECT_NE(bytes.find("\x1b[25;1H"), std::string::npos);
 }
@@ -107,7 +107,7 @@ TEST(TerminalScreen, ColoursOfTheAttributes) {
         {0x70, "30;47"}, {0x0E, "93;40"}, {0x06, "33;40"},  {0x0B, "96;40"},
         {0x0C, "91;40"}, {0x35, "35;46"}, {0x80, "30;100"}, {0xC7, "37;101"},  // the blink bit: a bright background
     };
-    for (const ColourCase& c : cases) EXPECT_EQ(host::sgr_colours(c.attr), c.sgr) << std::hex << int{c.attr};
+    for (const ColourCase& c : cases) EXPECT_EQ(terminal::sgr_colours(c.attr), c.sgr) << std::hex << int{c.attr};
 }
 
 TEST(FrameFromVideo, ShowsTheCharacterGeneratorsGlyphsAndTheBiosCursor) {
@@ -119,15 +119,15 @@ TEST(FrameFromVideo, ShowsTheCharacterGeneratorsGlyphsAndTheBiosCursor) {
                                       0xFF, 0,    0xFF, 0,    0x55, 0xAA, 0x55, 0xAA};
     machine.characters.load_glyphs('z', 1, 16, garbage);
 
-    Frame frame = host::frame_from_video(machine);
-    EXPECT_EQ(frame.at(2, 0), (Cell{U'A', 0x07}));
+    terminal::Frame frame = terminal::frame_from_video(machine);
+    EXPECT_EQ(frame.at(2, 0), (terminal::Cell{U'A', 0x07}));
     EXPECT_EQ(frame.at(2, 1).ch, U'─');
     EXPECT_EQ(frame.at(2, 2).ch, U'☺');
-    EXPECT_EQ(frame.at(2, 3), (Cell{U'?', 0x1E})) << "a glyph of no known character";
-    EXPECT_EQ(host::cursor_from_video(machine), (Cursor{2, 3, true}));
+    EXPECT_EQ(frame.at(2, 3), (terminal::Cell{U'?', 0x1E})) << "a glyph of no known character";
+    EXPECT_EQ(terminal::cursor_from_video(machine), (terminal::Cursor{2, 3, true}));
 
     pc::bios::set_cursor(machine, 25, 0, 0);
-    EXPECT_FALSE(host::cursor_from_video(machine).visible);
+    EXPECT_FALSE(terminal::cursor_from_video(machine).visible);
 }
 
 }  // namespace
@@ -135,16 +135,16 @@ TEST(FrameFromVideo, ShowsTheCharacterGeneratorsGlyphsAndTheBiosCursor) {
 namespace {
 
 TEST(TerminalScreen, ATerminalTooSmallGetsTheMessageOnceForEachSize) {
-    host::TerminalScreen screen("disknote");
-    Frame frame;
+    terminal::TerminalScreen screen("disknote");
+    terminal::Frame frame;
     frame.at(0, 0).ch = U'x';
-    const host::TerminalSize small{24, 80}, smaller{20, 60}, large{50, 132}, unknown{};
-    EXPECT_EQ(screen.draw(frame, Cursor{}, small), host::too_small_message("disknote", small));
-    EXPECT_EQ(screen.draw(frame, Cursor{}, small), "");
-    EXPECT_EQ(screen.draw(frame, Cursor{}, smaller), host::too_small_message("disknote", smaller));
-    EXPECT_EQ(screen.draw(frame, Cursor{}, large).find("\x1b[?25l\x1b[0m\x1b[2J"), 0u) << "all of it again";
+    const terminal::TerminalSize small{24, 80}, smaller{20, 60}, large{50, 132}, unknown{};
+    EXPECT_EQ(screen.draw(frame, terminal::Cursor{}, small), terminal::too_small_message("disknote", small));
+    EXPECT_EQ(screen.draw(frame, terminal::Cursor{}, small), "");
+    EXPECT_EQ(screen.draw(frame, terminal::Cursor{}, smaller), terminal::too_small_message("disknote", smaller));
+    EXPECT_EQ(screen.draw(frame, terminal::Cursor{}, large).find("\x1b[?25l\x1b[0m\x1b[2J"), 0u) << "all of it again";
     frame.at(0, 1).ch = U'y';
-    EXPECT_EQ(screen.draw(frame, Cursor{}, unknown), "\x1b[?25l\x1b[1;2H\x1b[37;40my\x1b[1;1H\x1b[?25h");
+    EXPECT_EQ(screen.draw(frame, terminal::Cursor{}, unknown), "\x1b[?25l\x1b[1;2H\x1b[37;40my\x1b[1;1H\x1b[?25h");
 }
 
 }  // namespace

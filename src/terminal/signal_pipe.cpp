@@ -1,5 +1,5 @@
 // The self-pipe behind SignalPipe.
-#include "host/signal_pipe.h"
+#include "terminal/signal_pipe.h"
 
 #include <array>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace host {
+namespace terminal {
 namespace {
 
 // The write end of each signal's pipe, and the handler found before it, by signal number.
@@ -63,4 +63,4 @@ bool SignalPipe::take() {
     return came;
 }
 
-}  // namespace host
+}  // namespace terminal

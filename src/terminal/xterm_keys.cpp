@@ -1,10 +1,10 @@
 // Tables of xterm's key sequences.
-#include "host/xterm_keys.h"
+#include "terminal/xterm_keys.h"
 
 #include <array>
 #include <cstdint>
 
-namespace host {
+namespace terminal {
 namespace {
 
 struct FinalKey {
@@ -91,4 +91,4 @@ KeyStroke linux_console_key(char final) {
     return KeyStroke::stroke(4, std::string(KEYS[static_cast<std::size_t>(final - 'A')]));
 }
 
-}  // namespace host
+}  // namespace terminal

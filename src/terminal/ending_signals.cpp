@@ -1,12 +1,12 @@
 // The handlers of the ending signals: the held actions, then the signal's default.
-#include "host/ending_signals.h"
+#include "terminal/ending_signals.h"
 
 #include <array>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
 
-namespace host {
+namespace terminal {
 namespace {
 
 constexpr std::size_t MAX_ACTIONS = 8;
@@ -114,4 +114,4 @@ OnEndingSignal::~OnEndingSignal() {
     if (held.count == 0) remove_handlers();
 }
 
-}  // namespace host
+}  // namespace terminal

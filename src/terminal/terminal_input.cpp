@@ -1,14 +1,14 @@
 // The terminal's bytes to keys: control characters, ESC sequences and ESC before a
 // key for Alt, UTF-8 text.
-#include "host/terminal_input.h"
+#include "terminal/terminal_input.h"
 
 #include "encoding/utf8.h"
-#include "host/control_sequence.h"
-#include "host/key_stroke.h"
-#include "host/kitty_keys.h"
-#include "host/xterm_keys.h"
+#include "terminal/control_sequence.h"
+#include "terminal/key_stroke.h"
+#include "terminal/kitty_keys.h"
+#include "terminal/xterm_keys.h"
 
-namespace host {
+namespace terminal {
 namespace {
 
 constexpr char ESC = '\x1b';
@@ -126,4 +126,4 @@ std::string_view kitty_keys_on() { return "\x1b[>31u"; }
 std::string_view kitty_keys_off() { return "\x1b[<u"; }
 std::string_view kitty_keys_query() { return "\x1b[?u"; }
 
-}  // namespace host
+}  // namespace terminal

@@ -15,7 +15,7 @@ namespace pc {
 class Pc;
 }
 
-namespace host {
+namespace terminal {
 
 constexpr int FRAME_ROWS = 25;
 constexpr int FRAME_COLUMNS = 80;
@@ -92,4 +92,4 @@ Frame frame_from_video(const pc::Pc& machine);
 // The BIOS cursor of page 0, hidden when parked outside the 80 x 25 screen.
 Cursor cursor_from_video(const pc::Pc& machine);
 
-}  // namespace host
+}  // namespace terminal

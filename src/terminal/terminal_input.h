@@ -15,7 +15,7 @@
 
 #include "pc/key_steps.h"
 
-namespace host {
+namespace terminal {
 
 struct TerminalKey {
     enum class Kind {
@@ -56,4 +56,4 @@ using CodeForCharacter = std::function<std::optional<std::uint8_t>(char32_t)>;
 // nothing.
 std::vector<pc::Step> key_steps_of(const TerminalKey& key, const CodeForCharacter& code_for);
 
-}  // namespace host
+}  // namespace terminal

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace host {
+namespace terminal {
 
 // Something to put back before the program ends; async-signal-safe.
 using LastAction = void (*)();
@@ -32,4 +32,4 @@ private:
     LastAction action_;
 };
 
-}  // namespace host
+}  // namespace terminal

@@ -1,5 +1,5 @@
 // Raw mode, the alternate screen and their undoing, also from signal handlers.
-#include "host/terminal_mode.h"
+#include "terminal/terminal_mode.h"
 
 #include <array>
 #include <cerrno>
@@ -12,9 +12,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "host/terminal_screen.h"
+#include "terminal/terminal_screen.h"
 
-namespace host {
+namespace terminal {
 namespace {
 
 constexpr char ENTER_SCREEN[] = "\x1b[?1049h\x1b[?25l";
@@ -221,4 +221,4 @@ bool write_to_terminal(int fd, std::string_view bytes, int patience_ms) {
     return true;
 }
 
-}  // namespace host
+}  // namespace terminal

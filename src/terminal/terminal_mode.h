@@ -10,11 +10,11 @@
 
 #include <termios.h>
 
-#include "host/ending_signals.h"
-#include "host/signal_pipe.h"
-#include "host/terminal_screen.h"
+#include "terminal/ending_signals.h"
+#include "terminal/signal_pipe.h"
+#include "terminal/terminal_screen.h"
 
-namespace host {
+namespace terminal {
 
 // The size of the terminal on fd; {0, 0} when fd is no terminal.
 TerminalSize terminal_size(int fd);
@@ -65,4 +65,4 @@ constexpr int TERMINAL_PATIENCE_MS = 2000;
 // false when it took none for patience_ms, or failed: the rest was not written.
 bool write_to_terminal(int fd, std::string_view bytes, int patience_ms = TERMINAL_PATIENCE_MS);
 
-}  // namespace host
+}  // namespace terminal

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace host {
+namespace terminal {
 
 struct ControlSequence {
     enum class Status {
@@ -30,4 +30,4 @@ struct ControlSequence {
 // The control sequence at the start of bytes, which begin with ESC [.
 ControlSequence read_control_sequence(std::string_view bytes);
 
-}  // namespace host
+}  // namespace terminal

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string_view>
 
-#include "host/terminal_input.h"
 #include "pc/bios_calls.h"
 #include "pc/keyboard_ring.h"
 #include "support/rig.h"
+#include "terminal/terminal_input.h"
 
 namespace pc {
 void PrintTo(const Step& s, std::ostream* os) {
@@ -39,9 +39,9 @@ std::optional<std::uint8_t> code_page_437_e_acute(char32_t ch) {
 Step key(std::uint8_t scan) { return {pc::Event::key(scan), std::nullopt}; }
 
 std::vector<Step> steps_of(std::string_view bytes) {
-    auto decoded = host::decode_terminal_key(bytes, false);
+    auto decoded = terminal::decode_terminal_key(bytes, false);
     if (!decoded) return {};
-    return host::key_steps_of(*decoded, code_page_437_e_acute);
+    return terminal::key_steps_of(*decoded, code_page_437_e_acute);
 }
 
 struct StepsCase {
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyStepsOf, testing::Values(
 std::vector<pc::KeyCode> stored_keystrokes(std::string_view bytes) {
     rig::Rig rig(rig::Drive::empty);
     while (!bytes.empty()) {
-        auto decoded = host::decode_terminal_key(bytes, false);
-        for (const Step& step : host::key_steps_of(*decoded, code_page_437_e_acute)) {
+        auto decoded = terminal::decode_terminal_key(bytes, false);
+        for (const Step& step : terminal::key_steps_of(*decoded, code_page_437_e_acute)) {
             if (step.stored_keystroke) pc::KeyboardRing(rig.pc.memory).push(*step.stored_keystroke);
             rig.pc.run_event(step.event);
         }

@@ -1,6 +1,6 @@
 // Drawing frames on an ANSI terminal: cursor moves, SGR colours and UTF-8 text, only
 // for what changed since the last frame.
-#include "host/terminal_screen.h"
+#include "terminal/terminal_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "pc/code_page_437.h"
 #include "pc/pc.h"
 
-namespace host {
+namespace terminal {
 namespace {
 
 // PC colour number (blue in bit 0, green 1, red 2) to the ANSI colour number (red in
@@ -180,4 +180,4 @@ Cursor cursor_from_video(const pc::Pc& machine) {
     return {row, col, on_screen({row, col, true})};
 }
 
-}  // namespace host
+}  // namespace terminal
