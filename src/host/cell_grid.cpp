@@ -4,20 +4,38 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace host {
 
-GridRect clipped(GridRect rect) {
-    rect.top = std::clamp(rect.top, 0, terminal::FRAME_ROWS);
-    rect.bottom = std::clamp(rect.bottom, rect.top, terminal::FRAME_ROWS);
-    rect.left = std::clamp(rect.left, 0, terminal::FRAME_COLUMNS);
-    rect.right = std::clamp(rect.right, rect.left, terminal::FRAME_COLUMNS);
+CellGrid::CellGrid(terminal::TerminalSize size)
+    : size_(size),
+      storage_(static_cast<std::size_t>(size.rows * size.cols)),
+      row_order_(static_cast<std::size_t>(size.rows)) {
+    clear(terminal::Cell{});
+}
+
+// The part of rect that lies on the grid.
+GridRect CellGrid::clipped(GridRect rect) const {
+    rect.top = std::clamp(rect.top, 0, size_.rows);
+    rect.bottom = std::clamp(rect.bottom, rect.top, size_.rows);
+    rect.left = std::clamp(rect.left, 0, size_.cols);
+    rect.right = std::clamp(rect.right, rect.left, size_.cols);
     return rect;
 }
 
 void CellGrid::clear(terminal::Cell blank) {
     std::iota(row_order_.begin(), row_order_.end(), 0);
-    storage_.fill(blank);
+    std::fill(storage_.begin(), storage_.end(), blank);
+}
+
+void CellGrid::resize(terminal::TerminalSize size, int dropped, terminal::Cell blank) {
+    CellGrid resized(size);
+    resized.clear(blank);
+    int rows = std::min(size_.rows - dropped, size.rows);
+    int cols = std::min(size_.cols, size.cols);
+    for (int row = 0; row < rows; ++row) std::copy_n(&at(row + dropped, 0), cols, &resized.at(row, 0));
+    *this = std::move(resized);
 }
 
 void CellGrid::fill(GridRect rect, terminal::Cell blank) {
@@ -33,10 +51,10 @@ void CellGrid::scroll_whole_rows(int top, int bottom, int up, terminal::Cell bla
     auto last = row_order_.begin() + bottom;
     if (up > 0) {
         std::rotate(first, first + up, last);
-        fill({bottom - up, bottom, 0, terminal::FRAME_COLUMNS}, blank);
+        fill({bottom - up, bottom, 0, size_.cols}, blank);
     } else {
         std::rotate(first, last + up, last);
-        fill({top, top - up, 0, terminal::FRAME_COLUMNS}, blank);
+        fill({top, top - up, 0, size_.cols}, blank);
     }
 }
 
@@ -48,7 +66,7 @@ void CellGrid::scroll(GridRect rect, int up, int left, terminal::Cell blank) {
         fill(rect, blank);
         return;
     }
-    if (left == 0 && width == terminal::FRAME_COLUMNS) {
+    if (left == 0 && width == size_.cols) {
         if (up != 0) scroll_whole_rows(rect.top, rect.bottom, up, blank);
         return;
     }
@@ -66,9 +84,8 @@ void CellGrid::scroll(GridRect rect, int up, int left, terminal::Cell blank) {
 void CellGrid::move(GridRect dest, GridRect src) {
     int rows = std::min(src.bottom - src.top, dest.bottom - dest.top);
     int cols = std::min(src.right - src.left, dest.right - dest.left);
-    bool inside = src.top >= 0 && dest.top >= 0 && src.left >= 0 && dest.left >= 0 &&
-                  src.top + rows <= terminal::FRAME_ROWS && dest.top + rows <= terminal::FRAME_ROWS &&
-                  src.left + cols <= terminal::FRAME_COLUMNS && dest.left + cols <= terminal::FRAME_COLUMNS;
+    bool inside = src.top >= 0 && dest.top >= 0 && src.left >= 0 && dest.left >= 0 && src.top + rows <= size_.rows &&
+                  dest.top + rows <= size_.rows && src.left + cols <= size_.cols && dest.left + cols <= size_.cols;
     if (!inside || rows <= 0 || cols <= 0) return;
     // Rows in the order that reads each source row before it is overwritten.
     bool downward = dest.top > src.top;
@@ -76,15 +93,14 @@ void CellGrid::move(GridRect dest, GridRect src) {
         int step = downward ? rows - 1 - i : i;
         const terminal::Cell* from = &at(src.top + step, src.left);
         terminal::Cell* to = &at(dest.top + step, dest.left);
-        std::array<terminal::Cell, terminal::FRAME_COLUMNS> line;
-        std::copy_n(from, cols, line.begin());
-        std::copy_n(line.begin(), cols, to);
+        if (to < from) std::copy(from, from + cols, to);  // the two may share a row
+        else std::copy_backward(from, from + cols, to + cols);
     }
 }
 
 void CellGrid::copy_to(terminal::Frame& frame) const {
-    for (int row = 0; row < terminal::FRAME_ROWS; ++row)
-        std::copy_n(&at(row, 0), terminal::FRAME_COLUMNS, &frame.at(row, 0));
+    if (frame.size() != size_) frame = terminal::Frame(size_.rows, size_.cols);
+    for (int row = 0; row < size_.rows; ++row) std::copy_n(&at(row, 0), size_.cols, &frame.at(row, 0));
 }
 
 }  // namespace host

@@ -3,7 +3,7 @@
 // row storage, and a scroll only reorders it and blanks the rows that came in.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "terminal/terminal_screen.h"
 
@@ -16,8 +16,9 @@ struct GridRect {
 
 class CellGrid {
 public:
-    CellGrid() { clear(terminal::Cell{}); }
+    explicit CellGrid(terminal::TerminalSize size = {terminal::FRAME_ROWS, terminal::FRAME_COLUMNS});
 
+    terminal::TerminalSize size() const { return size_; }
     terminal::Cell& at(int row, int col) { return storage_[index(row, col)]; }
     const terminal::Cell& at(int row, int col) const { return storage_[index(row, col)]; }
 
@@ -28,21 +29,24 @@ public:
     void scroll(GridRect rect, int up, int left, terminal::Cell blank);
     // Copies src onto dest (the same size); the two may overlap.
     void move(GridRect dest, GridRect src);
+    // Another size: the top `dropped` rows go, the rest keeps its place from the top
+    // left, and what comes in is blank.
+    void resize(terminal::TerminalSize size, int dropped, terminal::Cell blank);
 
+    // The frame of the grid's size.
     void copy_to(terminal::Frame& frame) const;
 
 private:
-    static std::size_t offset(int storage_row, int col) {
-        return static_cast<std::size_t>(storage_row * terminal::FRAME_COLUMNS + col);
+    std::size_t offset(int storage_row, int col) const {
+        return static_cast<std::size_t>(storage_row * size_.cols + col);
     }
     std::size_t index(int row, int col) const { return offset(row_order_[static_cast<std::size_t>(row)], col); }
     void scroll_whole_rows(int top, int bottom, int up, terminal::Cell blank);
+    GridRect clipped(GridRect rect) const;
 
-    std::array<terminal::Cell, terminal::FRAME_ROWS * terminal::FRAME_COLUMNS> storage_{};
-    std::array<int, terminal::FRAME_ROWS> row_order_{};  // the storage row shown on each screen row
+    terminal::TerminalSize size_;
+    std::vector<terminal::Cell> storage_;
+    std::vector<int> row_order_;  // the storage row shown on each screen row
 };
-
-// The part of rect that lies on the 80 x 25 screen.
-GridRect clipped(GridRect rect);
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,8 +37,8 @@ ChildCommand user_shell() {
     return ChildCommand{{shell != nullptr && *shell != '\0' ? shell : "/bin/sh"}, {}};
 }
 
-ChildTerminal::ChildTerminal(const ChildCommand& command) {
-    SpawnedChild child = spawn_on_pty(command, terminal::FRAME_ROWS, terminal::FRAME_COLUMNS);
+ChildTerminal::ChildTerminal(const ChildCommand& command, terminal::TerminalSize size) : screen_(size) {
+    SpawnedChild child = spawn_on_pty(command, size.rows, size.cols);
     pid_ = child.pid;
     master_fd_ = child.master_fd;
 }
@@ -54,6 +55,16 @@ ChildTerminal::~ChildTerminal() {
 }
 
 int ChildTerminal::output_fd() const { return master_fd_; }
+
+void ChildTerminal::resize(terminal::TerminalSize size) {
+    if (size == screen_.size()) return;
+    screen_.resize(size);
+    if (master_fd_ < 0) return;
+    winsize window{};
+    window.ws_row = static_cast<unsigned short>(size.rows);
+    window.ws_col = static_cast<unsigned short>(size.cols);
+    ::ioctl(master_fd_, TIOCSWINSZ, &window);  // the kernel tells the child with SIGWINCH
+}
 
 bool ChildTerminal::read_output() {
     if (master_fd_ < 0) return false;

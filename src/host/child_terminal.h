@@ -1,4 +1,4 @@
-// A program run in a pseudo-terminal of 80 x 25 and the screen it draws there.
+// A program run in a pseudo-terminal and the screen it draws there.
 #pragma once
 
 #include <optional>
@@ -23,14 +23,17 @@ ChildCommand user_shell();
 
 class ChildTerminal {
 public:
-    // Starts the command on a new pseudo-terminal of 25 rows and 80 columns, with
+    // Starts the command on a new pseudo-terminal of that size, with
     // TERM=xterm-256color. Throws std::runtime_error when it cannot.
-    explicit ChildTerminal(const ChildCommand& command);
+    explicit ChildTerminal(const ChildCommand& command,
+                           terminal::TerminalSize size = {terminal::FRAME_ROWS, terminal::FRAME_COLUMNS});
     ~ChildTerminal();  // hangs up on a child still running
     ChildTerminal(const ChildTerminal&) = delete;
     ChildTerminal& operator=(const ChildTerminal&) = delete;
 
     int output_fd() const;  // readable when the child wrote something (or hung up)
+    // The terminal resized: its screen, and the child told.
+    void resize(terminal::TerminalSize size);
     // Reads what the child wrote, without blocking, and feeds it to the screen; sends
     // the screen's replies back. False once the terminal was closed on the child's side.
     bool read_output();

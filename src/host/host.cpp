@@ -148,7 +148,7 @@ int Host::run_resident(const ChildCommand& shell) {
     } catch (const std::runtime_error&) {
         // Without the channel a second start cannot find this copy; it still works.
     }
-    child_ = start_shell(command);
+    child_ = start_shell(command, child_size(draws_ ? terminal::terminal_size(out_fd_) : terminal::TerminalSize{}));
     child_->screen().feed(crlf_lines(screen_text(program_.pc) + popup_key_notice()));
     try {
         while (resident()) program_.pc.wait_event();
@@ -159,14 +159,21 @@ int Host::run_resident(const ChildCommand& shell) {
 }
 
 // The shell named, else /bin/sh: a $SHELL that cannot run leaves the user a shell.
-std::unique_ptr<ChildTerminal> Host::start_shell(ChildCommand command) {
+std::unique_ptr<ChildTerminal> Host::start_shell(ChildCommand command, terminal::TerminalSize size) {
     try {
-        return std::make_unique<ChildTerminal>(command);
+        return std::make_unique<ChildTerminal>(command, size);
     } catch (const std::runtime_error&) {
         if (command.argv.empty() || command.argv[0] == FALLBACK_SHELL) throw;
         command.argv = {FALLBACK_SHELL};
-        return std::make_unique<ChildTerminal>(command);
+        return std::make_unique<ChildTerminal>(command, size);
     }
+}
+
+// The shell's terminal has the real one's size, but never less than the PC's 80 x 25
+// (a smaller terminal shows a message over it meanwhile); without a terminal, 80 x 25.
+terminal::TerminalSize Host::child_size(terminal::TerminalSize terminal_size) {
+    if (terminal_size.rows <= 0 || terminal_size.cols <= 0) return {terminal::FRAME_ROWS, terminal::FRAME_COLUMNS};
+    return {std::max(terminal_size.rows, terminal::FRAME_ROWS), std::max(terminal_size.cols, terminal::FRAME_COLUMNS)};
 }
 
 // Under the banner, on a terminal that cannot report Shift and Ctrl by themselves,
@@ -257,24 +264,45 @@ void Host::draw() {
     if (draw_deferred_) return;
     const pc::Pc& machine = program_.pc;
     terminal::TerminalSize size = terminal::terminal_size(out_fd_);
+    if (child_ && size != terminal::TerminalSize{}) child_->resize(child_size(size));
     FrameSources sources = frame_sources(machine, child_ ? child_->screen().changes() : 0, size);
     if (sources == drawn_from_) return;
-    std::string bytes;
-    if (passing_through_) {
-        bytes = screen_.draw(child_->screen().frame(), child_->screen().cursor(), size);
-    } else {
-        terminal::Frame frame = child_ ? sync_.frame_to_draw(machine) : terminal::frame_from_video(machine);
-        bytes = screen_.draw(frame, terminal::cursor_from_video(machine), size);
-    }
+    Picture shown = picture(size);
+    std::string bytes = screen_.draw(shown.frame, shown.cursor, size) + look_change();
     drawn_from_ = sources;
     // A terminal that stalled took part of the frame: what it shows is not known.
     if (!write_out(bytes)) redraw_all();
     frames_.drawn(now, !bytes.empty());
 }
 
+// What the terminal shows: the shell's screen with the PC's block over it, else the
+// PC's screen; once the program is gone the shell's screen as it is.
+Host::Picture Host::picture(terminal::TerminalSize size) {
+    const pc::Pc& machine = program_.pc;
+    if (!child_) return {terminal::frame_from_video(machine), terminal::cursor_from_video(machine)};
+    if (passing_through_) return {child_->screen().frame(), child_->screen().cursor()};
+    Picture shown{sync_.frame_to_draw(machine), sync_.cursor_to_draw(machine)};
+    // The shell's screen was taken before the terminal shrank (a pop-up is open):
+    // the part with the pop-up's block stays in sight.
+    bool larger = shown.frame.rows > size.rows || shown.frame.cols > size.cols;
+    if (larger && terminal::fits_screen(size) && size != terminal::TerminalSize{})
+        shown.frame = view_of(shown.frame, size, sync_.origin(), shown.cursor);
+    return shown;
+}
+
+// The shell's cursor style and title, passed on when they change.
+std::string Host::look_change() {
+    if (!child_) return {};
+    terminal::TerminalLook look = child_->screen().look();
+    std::string bytes = terminal::look_change(look_shown_, look);
+    look_shown_ = look;
+    return bytes;
+}
+
 // The terminal's picture is not known any more: the next frame draws it whole.
 void Host::redraw_all() {
     screen_.redraw_all();
+    look_shown_ = {};
     drawn_from_.reset();
 }
 

@@ -22,6 +22,7 @@
 #include "pc/events.h"
 #include "terminal/signal_pipe.h"
 #include "terminal/terminal_input.h"
+#include "terminal/terminal_look.h"
 #include "terminal/terminal_mode.h"
 #include "terminal/terminal_screen.h"
 
@@ -59,7 +60,12 @@ public:
     std::string last_screen() const;
 
 private:
-    static std::unique_ptr<ChildTerminal> start_shell(ChildCommand command);
+    struct Picture {
+        terminal::Frame frame;
+        terminal::Cursor cursor;
+    };
+    static std::unique_ptr<ChildTerminal> start_shell(ChildCommand command, terminal::TerminalSize size);
+    static terminal::TerminalSize child_size(terminal::TerminalSize terminal_size);
     std::string popup_key_notice() const;
     bool resident() const;
     bool frozen() const;
@@ -74,6 +80,8 @@ private:
     bool request_waits() const;
     void take_child_screen();
     void draw();
+    Picture picture(terminal::TerminalSize size);
+    std::string look_change();
     void redraw_all();
     void hand_screen_to_child();
     int ms_to_next_frame() const;
@@ -119,6 +127,7 @@ private:
 
     FramePacer frames_;
     std::optional<FrameSources> drawn_from_;  // what the terminal's picture shows; none: not known
+    terminal::TerminalLook look_shown_;       // the cursor style and title the terminal has from the shell
 };
 
 }  // namespace host

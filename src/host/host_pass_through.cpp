@@ -1,5 +1,7 @@
 // The host after the program removed itself: the shell alone, passed through.
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -19,16 +21,20 @@ void Host::hand_screen_to_child() {
     const terminal::Frame shown = sync_.frame_to_draw(machine);
     const terminal::Frame& child = child_->screen().frame();
     std::string text;
-    for (int row = 0; row < terminal::FRAME_ROWS; ++row)
-        for (int col = 0; col < terminal::FRAME_COLUMNS; ++col) {
+    auto move_to = [&text](int row, int col) {
+        text += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
+    };
+    for (int row = 0; row < std::min(shown.rows, child.rows); ++row)
+        for (int col = 0; col < std::min(shown.cols, child.cols); ++col) {
             const terminal::Cell& cell = shown.at(row, col);
             if (cell == child.at(row, col)) continue;
-            text += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
-            text += "\x1b[0;" + terminal::sgr_colours(cell.attr) + 'm';
+            move_to(row, col);
+            text += "\x1b[" + terminal::sgr_change(std::nullopt, cell.style) + 'm';
             pc::append_utf8(text, cell.ch);
         }
-    terminal::Cursor cursor = terminal::cursor_from_video(machine);
-    text += "\x1b[0m\x1b[" + std::to_string(cursor.row + 1) + ';' + std::to_string(cursor.col + 1) + 'H';
+    terminal::Cursor cursor = sync_.cursor_to_draw(machine);
+    text += "\x1b[0m";
+    move_to(cursor.row, cursor.col);
     child_->screen().feed(text);
     passing_through_ = true;
 }

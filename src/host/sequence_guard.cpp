@@ -11,7 +11,8 @@ namespace {
 
 constexpr unsigned char ESC = 0x1B;
 constexpr unsigned char BEL = 0x07;
-constexpr char REPEAT = 'b';  // CSI n b: the last character n more times
+constexpr char REPEAT = 'b';        // CSI n b: the last character n more times
+constexpr char CURSOR_STYLE = 'q';  // CSI n SP q: the cursor's shape and blinking
 
 constexpr std::size_t LONGEST_HELD = 256;       // a sequence's bytes past it are left out
 constexpr std::size_t LONGEST_REQUEST = 16;     // no setting's name is as long
@@ -163,10 +164,19 @@ void SequenceGuard::end_sequence(unsigned char final) {
         int count = last_character_.empty() ? 0 : repeat_count(std::string_view(held_).substr(2));
         for (int i = 0; i < count; ++i) copy_ += last_character_;
     } else {
+        if (final == CURSOR_STYLE && held_.size() >= 3 && held_.back() == ' ' && intermediates_ == 1 &&
+            held_.find_first_of("<=>?") == std::string::npos)
+            note_cursor_style(std::string_view(held_).substr(2, held_.size() - 3));
         copy_ += held_;
         copy_ += static_cast<char>(final);
     }
     held_.clear();
+}
+
+void SequenceGuard::note_cursor_style(std::string_view argument) {
+    constexpr std::string_view STYLES[] = {"", "0", "1", "2", "3", "4", "5", "6"};
+    for (std::string_view style : STYLES)
+        if (argument == style) cursor_style_ = style.empty() ? 0 : style[0] - '0';
 }
 
 void SequenceGuard::take_in_string(unsigned char byte) {

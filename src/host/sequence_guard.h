@@ -8,7 +8,9 @@
 // status request libvterm answers (it does nothing with any other), a repeat becomes
 // the character repeated, and everything else passes as it came. The guard reads the
 // bytes as libvterm does; the output can come in pieces that split a sequence
-// anywhere, so it keeps its place between them.
+// anywhere, so it keeps its place between them. On the way it notes the cursor style
+// the program asked for (DECSCUSR), which libvterm reports only mixed with its own
+// default.
 #pragma once
 
 #include <string>
@@ -22,6 +24,10 @@ public:
     // itself when it needs no change, else a view of the guard's own copy, valid
     // until the next call.
     std::string_view pass(std::string_view bytes);
+
+    // The cursor style asked for last: DECSCUSR's number, 0 (the terminal's own) until
+    // a program asks for one.
+    int cursor_style() const { return cursor_style_; }
 
     static constexpr int MOST_ARGUMENTS = 16;  // a control sequence keeps this many at most
     static constexpr int MOST_REPEATS = 4096;  // a repeat writes its character this often at most
@@ -47,6 +53,7 @@ private:
     void start_escape();
     void end_sequence(unsigned char final);
     void end_device_string(std::string_view terminator);
+    void note_cursor_style(std::string_view argument);
     void remember_text(std::string_view text);
     void remember_byte(unsigned char byte);
 
@@ -60,6 +67,7 @@ private:
     std::string content_;            // a device string's printable bytes, up to a request's length
     std::string last_character_;     // UTF-8 of the last character written, what a repeat repeats
     std::string copy_;
+    int cursor_style_ = 0;
 };
 
 }  // namespace host

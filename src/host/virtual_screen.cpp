@@ -1,8 +1,9 @@
 // The child's terminal in memory: libvterm's state layer interprets the bytes, and its
 // callbacks keep our own cells, one grid for the primary and one for the alternate
-// screen.
+// screen, in the pen's style.
 #include "host/virtual_screen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <vterm.h>
@@ -10,7 +11,6 @@
 #include "encoding/composition.h"
 #include "host/c_callback.h"
 #include "host/cell_grid.h"
-#include "host/pen_colours.h"
 #include "host/sequence_guard.h"
 #include "host/vterm_keys.h"
 
@@ -19,9 +19,27 @@ namespace {
 
 GridRect grid_rect(VTermRect rect) { return {rect.start_row, rect.end_row, rect.start_col, rect.end_col}; }
 
-bool on_screen(VTermPos pos) {
-    return pos.row >= 0 && pos.row < terminal::FRAME_ROWS && pos.col >= 0 && pos.col < terminal::FRAME_COLUMNS;
+bool on_screen(VTermPos pos, terminal::TerminalSize size) {
+    return pos.row >= 0 && pos.row < size.rows && pos.col >= 0 && pos.col < size.cols;
 }
+
+terminal::Colour colour_of(const VTermColor& colour) {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return {};
+    if (VTERM_COLOR_IS_INDEXED(&colour)) return terminal::Colour::indexed(colour.indexed.idx);
+    return terminal::Colour::rgb(colour.rgb.red, colour.rgb.green, colour.rgb.blue);
+}
+
+terminal::Underline underline_of(int number) {
+    switch (number) {
+        case VTERM_UNDERLINE_SINGLE: return terminal::Underline::SINGLE;
+        case VTERM_UNDERLINE_DOUBLE: return terminal::Underline::DOUBLE;
+        case VTERM_UNDERLINE_CURLY: return terminal::Underline::CURLY;
+        default: return terminal::Underline::NONE;
+    }
+}
+
+// A cell of that style, with the PC attribute of the style.
+terminal::Cell styled(char32_t ch, const terminal::Style& style) { return {ch, terminal::pc_attribute(style), style}; }
 
 // A cell's character with its combining marks composed into it where Unicode has one
 // character for both (e and U+0301 are é).
@@ -38,13 +56,15 @@ char32_t composed_character(const std::uint32_t* chars) {
 struct VirtualScreen::State {
     VTerm* terminal = nullptr;
     VTermState* terminal_state = nullptr;
+    terminal::TerminalSize size;
     CellGrid primary;
     CellGrid alternate;
     CellGrid* shown = &primary;
-    Pen pen;
-    std::uint8_t text_attr = 0x07;
-    std::uint8_t blank_attr = 0x07;
+    terminal::Style pen;
+    terminal::Cell text;   // a blank written with the pen
+    terminal::Cell blank;  // what the pen erases to
     terminal::Cursor cursor;
+    terminal::TerminalLook look;
     std::uint64_t changes = 0;
     mutable terminal::Frame frame;
     mutable bool frame_stale = true;
@@ -53,17 +73,20 @@ struct VirtualScreen::State {
     SequenceGuard guard;             // keeps libvterm within what it parses safely
     ExceptionShelf failure;          // what a callback threw inside libvterm
 
-    State();
+    explicit State(terminal::TerminalSize screen_size);
     ~State() { vterm_free(terminal); }
 
     void changed() {
         ++changes;
         frame_stale = true;
     }
-    terminal::Cell blank() const { return {U' ', blank_attr}; }
+    // As xterm and tmux, erased cells take the pen's colours, not its attributes.
     void pen_changed() {
-        text_attr = pen_attribute(pen);
-        blank_attr = blank_attribute(pen);
+        text = styled(U' ', pen);
+        blank = styled(U' ', {pen.foreground, pen.background});
+    }
+    void set_flag(std::uint8_t flag, bool on) {
+        pen.flags = static_cast<std::uint8_t>(on ? pen.flags | flag : pen.flags & ~flag);
     }
 
     static State& of(void* user) { return *static_cast<State*>(user); }
@@ -82,8 +105,9 @@ struct VirtualScreen::State {
     static void output_bytes(const char* bytes, std::size_t length, void* user);
 };
 
-VirtualScreen::State::State() {
-    terminal = vterm_new(terminal::FRAME_ROWS, terminal::FRAME_COLUMNS);
+VirtualScreen::State::State(terminal::TerminalSize screen_size)
+    : size(screen_size), primary(screen_size), alternate(screen_size) {
+    terminal = vterm_new(size.rows, size.cols);
     vterm_set_utf8(terminal, 1);
     vterm_output_set_callback(terminal, shielded<&State::output_bytes>, this);
     terminal_state = vterm_obtain_state(terminal);
@@ -101,20 +125,21 @@ VirtualScreen::State::State() {
         return c;
     }();
     vterm_state_set_callbacks(terminal_state, &callbacks, this);
-    vterm_state_set_bold_highbright(terminal_state, 1);
     vterm_state_reset(terminal_state, 1);
+    primary.clear(blank);
+    alternate.clear(blank);
 }
 
 int VirtualScreen::State::putglyph(VTermGlyphInfo* info, VTermPos pos, void* user) {
     State& s = of(user);
-    if (!on_screen(pos)) return 1;
-    char32_t ch = info->chars[0] != 0 ? composed_character(info->chars) : U' ';
-    terminal::Cell cell{ch, s.text_attr};
+    if (!on_screen(pos, s.size)) return 1;
+    terminal::Cell cell = s.text;
+    if (info->chars[0] != 0) cell.ch = composed_character(info->chars);
     terminal::Cell& target = s.shown->at(pos.row, pos.col);
-    bool wide = info->width > 1 && pos.col + 1 < terminal::FRAME_COLUMNS;
+    bool wide = info->width > 1 && pos.col + 1 < s.size.cols;
     if (target == cell && !wide) return 1;
     target = cell;
-    if (wide) s.shown->at(pos.row, pos.col + 1) = terminal::Cell{U' ', s.text_attr};
+    if (wide) s.shown->at(pos.row, pos.col + 1) = s.text;
     s.changed();
     return 1;
 }
@@ -130,7 +155,7 @@ int VirtualScreen::State::movecursor(VTermPos pos, VTermPos, int, void* user) {
 
 int VirtualScreen::State::scrollrect(VTermRect rect, int downward, int rightward, void* user) {
     State& s = of(user);
-    s.shown->scroll(grid_rect(rect), downward, rightward, s.blank());
+    s.shown->scroll(grid_rect(rect), downward, rightward, s.blank);
     s.changed();
     return 1;
 }
@@ -144,15 +169,14 @@ int VirtualScreen::State::moverect(VTermRect dest, VTermRect src, void* user) {
 
 int VirtualScreen::State::erase(VTermRect rect, int, void* user) {
     State& s = of(user);
-    s.shown->fill(grid_rect(rect), s.blank());
+    s.shown->fill(grid_rect(rect), s.blank);
     s.changed();
     return 1;
 }
 
 int VirtualScreen::State::initpen(void* user) {
     State& s = of(user);
-    s.pen = Pen{};
-    vterm_state_get_default_colors(s.terminal_state, &s.pen.foreground, &s.pen.background);
+    s.pen = terminal::Style{};
     s.pen_changed();
     return 1;
 }
@@ -160,10 +184,14 @@ int VirtualScreen::State::initpen(void* user) {
 int VirtualScreen::State::setpenattr(VTermAttr attr, VTermValue* val, void* user) {
     State& s = of(user);
     switch (attr) {
-        case VTERM_ATTR_BOLD: s.pen.bold = val->boolean != 0; break;
-        case VTERM_ATTR_REVERSE: s.pen.reverse = val->boolean != 0; break;
-        case VTERM_ATTR_FOREGROUND: s.pen.foreground = val->color; break;
-        case VTERM_ATTR_BACKGROUND: s.pen.background = val->color; break;
+        case VTERM_ATTR_BOLD: s.set_flag(terminal::style_flag::BOLD, val->boolean != 0); break;
+        case VTERM_ATTR_ITALIC: s.set_flag(terminal::style_flag::ITALIC, val->boolean != 0); break;
+        case VTERM_ATTR_BLINK: s.set_flag(terminal::style_flag::BLINK, val->boolean != 0); break;
+        case VTERM_ATTR_REVERSE: s.set_flag(terminal::style_flag::REVERSE, val->boolean != 0); break;
+        case VTERM_ATTR_STRIKE: s.set_flag(terminal::style_flag::STRIKE, val->boolean != 0); break;
+        case VTERM_ATTR_UNDERLINE: s.pen.underline = underline_of(val->number); break;
+        case VTERM_ATTR_FOREGROUND: s.pen.foreground = colour_of(val->color); break;
+        case VTERM_ATTR_BACKGROUND: s.pen.background = colour_of(val->color); break;
         default: return 1;
     }
     s.pen_changed();
@@ -181,31 +209,61 @@ int VirtualScreen::State::settermprop(VTermProp prop, VTermValue* val, void* use
             CellGrid* wanted = val->boolean ? &s.alternate : &s.primary;
             if (wanted == s.shown) return 1;
             // As xterm, a program finds the alternate screen blank each time it enters it.
-            if (wanted == &s.alternate) s.alternate.clear(terminal::Cell{});
+            if (wanted == &s.alternate) s.alternate.clear(styled(U' ', {}));
             s.shown = wanted;
             break;
         }
+        case VTERM_PROP_TITLE:
+            if (s.look.title == val->string) return 1;
+            s.look.title = val->string;
+            break;
         default: return 1;
     }
     s.changed();
     return 1;
 }
 
-// The screen keeps its size whatever the program asks for.
-int VirtualScreen::State::resize(int, int, VTermPos*, void*) { return 1; }
+// The grids follow the terminal's new size. libvterm moves its cursor by delta.
+int VirtualScreen::State::resize(int rows, int cols, VTermPos* delta, void* user) {
+    State& s = of(user);
+    int dropped = std::max(s.cursor.row - (rows - 1), 0);
+    terminal::TerminalSize size{rows, cols};
+    s.shown->resize(size, dropped, s.blank);
+    CellGrid& hidden = s.shown == &s.primary ? s.alternate : s.primary;
+    hidden.resize(size, 0, s.blank);
+    s.size = size;
+    delta->row = -dropped;
+    s.changed();
+    return 1;
+}
 
 void VirtualScreen::State::output_bytes(const char* bytes, std::size_t length, void* user) {
     of(user).output->append(bytes, length);
 }
 
-VirtualScreen::VirtualScreen() : state_(std::make_unique<State>()) {}
+VirtualScreen::VirtualScreen(terminal::TerminalSize size) : state_(std::make_unique<State>(size)) {}
 VirtualScreen::~VirtualScreen() = default;
 
 void VirtualScreen::feed(std::string_view bytes) {
-    std::string_view guarded = state_->guard.pass(bytes);
-    if (!guarded.empty()) vterm_input_write(state_->terminal, guarded.data(), guarded.size());
+    State& s = *state_;
+    std::string_view guarded = s.guard.pass(bytes);
+    if (!guarded.empty()) vterm_input_write(s.terminal, guarded.data(), guarded.size());
+    s.failure.rethrow();
+    if (s.guard.cursor_style() != s.look.cursor_style) {
+        s.look.cursor_style = s.guard.cursor_style();
+        s.changed();
+    }
+}
+
+void VirtualScreen::resize(terminal::TerminalSize size) {
+    if (size == state_->size || size.rows <= 0 || size.cols <= 0) return;
+    vterm_set_size(state_->terminal, size.rows, size.cols);
     state_->failure.rethrow();
 }
+
+terminal::TerminalSize VirtualScreen::size() const { return state_->size; }
+
+terminal::TerminalLook VirtualScreen::look() const { return state_->look; }
 
 const terminal::Frame& VirtualScreen::frame() const {
     if (state_->frame_stale) {

@@ -17,8 +17,10 @@
 namespace terminal {
 namespace {
 
-constexpr char ENTER_SCREEN[] = "\x1b[?1049h\x1b[?25l";
-constexpr char LEAVE_SCREEN[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+// The alternate screen without a cursor; the title kept for the way back (xterm's
+// title stack), where the terminal's own cursor style comes back too.
+constexpr char ENTER_SCREEN[] = "\x1b[22;0t\x1b[?1049h\x1b[?25l";
+constexpr char LEAVE_SCREEN[] = "\x1b[0m\x1b[?25h\x1b[0 q\x1b[?1049l\x1b[23;0t";
 
 // Who has the terminal now.
 enum Holder : std::sig_atomic_t {

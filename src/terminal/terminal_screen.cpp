@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "pc/bios_data.h"
@@ -13,11 +14,6 @@
 namespace terminal {
 namespace {
 
-// PC colour number (blue in bit 0, green 1, red 2) to the ANSI colour number (red in
-// bit 0, green 1, blue 2).
-// index:                                   0  1  2  3  4  5  6  7
-constexpr std::array<int, 8> ANSI_COLOUR = {0, 4, 2, 6, 1, 5, 3, 7};
-
 constexpr std::string_view HIDE_CURSOR = "\x1b[?25l";
 constexpr std::string_view SHOW_CURSOR = "\x1b[?25h";
 constexpr std::string_view RESET_AND_CLEAR = "\x1b[0m\x1b[2J";
@@ -26,10 +22,12 @@ void move_to(std::string& out, int row, int col) {
     out += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
 }
 
-bool on_screen(const Cursor& c) { return c.row >= 0 && c.row < FRAME_ROWS && c.col >= 0 && c.col < FRAME_COLUMNS; }
+bool on_screen(const Cursor& c, TerminalSize size) {
+    return c.row >= 0 && c.row < size.rows && c.col >= 0 && c.col < size.cols;
+}
 
 // The cursor as the terminal shows it: every hidden cursor is the same.
-Cursor shown(const Cursor& c) { return c.visible && on_screen(c) ? c : Cursor{0, 0, false}; }
+Cursor shown(const Cursor& c, TerminalSize size) { return c.visible && on_screen(c, size) ? c : Cursor{0, 0, false}; }
 
 // A character fit to be written to a terminal: control characters never are.
 char32_t printable(char32_t ch) { return (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) ? U'?' : ch; }
@@ -52,30 +50,31 @@ bool is_wide(char32_t ch) {
 // A wide character stands in its cell and the blank one right of it; where that
 // cell holds something else it cannot, and shows as '?'.
 bool drawn_wide(const Frame& frame, int row, int col) {
-    return is_wide(frame.at(row, col).ch) && col + 1 < FRAME_COLUMNS && frame.at(row, col + 1).ch == U' ';
+    return is_wide(frame.at(row, col).ch) && col + 1 < frame.cols && frame.at(row, col + 1).ch == U' ';
 }
 
 // Whether the cell at col is the right half of a wide character drawn left of it.
 bool right_half(const Frame& frame, int row, int col) { return col > 0 && drawn_wide(frame, row, col - 1); }
 
 // Where the terminal's cursor is while cells are written; unknown after the last column.
+// and the terminal's pen, when known.
 struct Pen {
     int row = -1;
     int col = -1;
-    int attr = -1;
+    std::optional<Style> style;
 };
 
 void write_cell(std::string& out, Pen& pen, int row, int col, const Frame& frame) {
     const Cell& cell = frame.at(row, col);
     if (pen.row != row || pen.col != col) move_to(out, row, col);
-    if (pen.attr != cell.attr) {
-        out += "\x1b[" + sgr_colours(cell.attr) + 'm';
-        pen.attr = cell.attr;
+    if (pen.style != cell.style) {
+        out += "\x1b[" + sgr_change(pen.style, cell.style) + 'm';
+        pen.style = cell.style;
     }
     bool wide = drawn_wide(frame, row, col);
     pc::append_utf8(out, wide || !is_wide(cell.ch) ? printable(cell.ch) : U'?');
     int next = col + (wide ? 2 : 1);
-    pen.row = next < FRAME_COLUMNS ? row : -1;
+    pen.row = next < frame.cols ? row : -1;
     pen.col = next;
 }
 
@@ -90,18 +89,18 @@ bool changed(const Frame& now, const Frame& before, int row, int col) {
 // Whether a row is as it was: then none of its cells changed, since a wide character
 // only ever covers a cell of its own row.
 bool same_row(const Frame& now, const Frame& before, int row) {
-    auto first = static_cast<std::ptrdiff_t>(row * FRAME_COLUMNS);
-    return std::equal(now.cells.begin() + first, now.cells.begin() + first + FRAME_COLUMNS,
-                      before.cells.begin() + first);
+    auto first = static_cast<std::ptrdiff_t>(row * now.cols);
+    return std::equal(now.cells.begin() + first, now.cells.begin() + first + now.cols, before.cells.begin() + first);
+}
+
+// The part of a frame that a terminal of that size shows: its top left.
+Frame cropped(const Frame& frame, TerminalSize size) {
+    Frame part(std::min(frame.rows, size.rows), std::min(frame.cols, size.cols));
+    for (int row = 0; row < part.rows; ++row) std::copy_n(&frame.at(row, 0), part.cols, &part.at(row, 0));
+    return part;
 }
 
 }  // namespace
-
-std::string sgr_colours(std::uint8_t attr) {
-    int fg = ANSI_COLOUR[attr & 0x07] + ((attr & 0x08) ? 90 : 30);
-    int bg = ANSI_COLOUR[(attr >> 4) & 0x07] + ((attr & 0x80) ? 100 : 40);
-    return std::to_string(fg) + ';' + std::to_string(bg);
-}
 
 bool fits_screen(TerminalSize size) {
     bool known = size.rows > 0 && size.cols > 0;
@@ -118,6 +117,8 @@ std::string too_small_message(std::string_view program, TerminalSize size) {
 std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor, TerminalSize size) {
     if (fits_screen(size)) {
         message_for_.reset();
+        bool known = size.rows > 0 && size.cols > 0;
+        if (known && (frame.rows > size.rows || frame.cols > size.cols)) return draw(cropped(frame, size), cursor);
         return draw(frame, cursor);
     }
     known_ = false;
@@ -127,12 +128,13 @@ std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor, Termi
 }
 
 std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor) {
-    bool everything = !known_;
+    bool everything = !known_ || frame.size() != last_.size();
     std::string cells;
     Pen pen;
-    for (int row = 0; row < FRAME_ROWS; ++row) {
+    pen.style = everything ? std::optional<Style>(Style{}) : pen_;  // a full redraw resets the pen first
+    for (int row = 0; row < frame.rows; ++row) {
         if (!everything && same_row(frame, last_, row)) continue;
-        for (int col = 0; col < FRAME_COLUMNS; ++col) {
+        for (int col = 0; col < frame.cols; ++col) {
             if (right_half(frame, row, col)) {
                 // Covered by the wide character, drawn with it when either half changed.
                 if (!everything && changed(frame, last_, row, col) && !(pen.row == row && pen.col == col + 1))
@@ -149,8 +151,8 @@ std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor) {
         if (everything) out += RESET_AND_CLEAR;
         out += cells;
     }
-    Cursor now = shown(cursor);
-    if (!cells.empty() || now != shown(last_cursor_)) {
+    Cursor now = shown(cursor, frame.size());
+    if (!cells.empty() || now != shown(last_cursor_, last_.size())) {
         if (now.visible) {
             move_to(out, now.row, now.col);
             out += SHOW_CURSOR;
@@ -160,6 +162,7 @@ std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor) {
     }
     last_ = frame;
     last_cursor_ = cursor;
+    pen_ = pen.style;
     known_ = true;
     return out;
 }
@@ -177,7 +180,7 @@ Frame frame_from_video(const pc::Pc& machine) {
 Cursor cursor_from_video(const pc::Pc& machine) {
     int col = machine.memory.read_byte(pc::BDA_CURSOR_POSITIONS);
     int row = machine.memory.read_byte(pc::BDA_CURSOR_POSITIONS + 1);
-    return {row, col, on_screen({row, col, true})};
+    return {row, col, on_screen({row, col, true}, {FRAME_ROWS, FRAME_COLUMNS})};
 }
 
 }  // namespace terminal

@@ -1,15 +1,18 @@
-// The picture on the real terminal: a frame of 80 x 25 cells, each a Unicode
-// character and a PC attribute byte, and the cursor; and the bytes that bring the
-// terminal from the frame drawn last to a new one. Knows nothing of the emulated PC
-// except frame_from_video, which builds a frame from its display memory.
+// The picture on the real terminal: a frame of cells, each a Unicode character with
+// its style and the PC attribute byte the emulated PC reads for it, and the cursor;
+// and the bytes that bring the terminal from the frame drawn last to a new one. The
+// PC's own screen is a frame of 80 x 25 (frame_from_video builds it from display
+// memory); a shell's screen has the terminal's size.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "terminal/cell_style.h"
 
 namespace pc {
 class Pc;
@@ -22,7 +25,14 @@ constexpr int FRAME_COLUMNS = 80;
 
 struct Cell {
     char32_t ch = U' ';
-    std::uint8_t attr = 0x07;  // PC attribute: foreground in bits 0-3, background 4-6, bit 7 see below
+    std::uint8_t attr = 0x07;      // PC attribute: foreground in bits 0-3, background 4-6, bit 7 see pc_style
+    Style style = pc_style(0x07);  // how the terminal shows it
+
+    constexpr Cell() = default;
+    // A cell of the PC, shown in the colours of its attribute.
+    constexpr Cell(char32_t character, std::uint8_t pc_attr) : ch(character), attr(pc_attr), style(pc_style(pc_attr)) {}
+    constexpr Cell(char32_t character, std::uint8_t pc_attr, Style shown)
+        : ch(character), attr(pc_attr), style(shown) {}
     bool operator==(const Cell&) const = default;
 };
 
@@ -33,28 +43,30 @@ struct Cursor {
     bool operator==(const Cursor&) const = default;
 };
 
-struct Frame {
-    std::array<Cell, FRAME_ROWS * FRAME_COLUMNS> cells{};
-    Cell& at(int row, int col) { return cells[static_cast<std::size_t>(row * FRAME_COLUMNS + col)]; }
-    const Cell& at(int row, int col) const { return cells[static_cast<std::size_t>(row * FRAME_COLUMNS + col)]; }
-    bool operator==(const Frame&) const = default;
-};
-
 struct TerminalSize {
     int rows = 0;
     int cols = 0;  // 0 and 0: not known (no terminal)
     bool operator==(const TerminalSize&) const = default;
 };
 
+// Rows top to bottom, each its columns left to right; 80 x 25 unless made otherwise.
+struct Frame {
+    int rows = FRAME_ROWS;
+    int cols = FRAME_COLUMNS;
+    std::vector<Cell> cells = std::vector<Cell>(FRAME_ROWS * FRAME_COLUMNS);
+
+    Frame() = default;
+    Frame(int row_count, int col_count, Cell blank = {})
+        : rows(row_count), cols(col_count), cells(static_cast<std::size_t>(row_count * col_count), blank) {}
+    Cell& at(int row, int col) { return cells[static_cast<std::size_t>(row * cols + col)]; }
+    const Cell& at(int row, int col) const { return cells[static_cast<std::size_t>(row * cols + col)]; }
+    TerminalSize size() const { return {rows, cols}; }
+    bool operator==(const Frame&) const = default;
+};
+
 bool fits_screen(TerminalSize size);  // true also when the size is not known
 // The picture drawn instead of the screen on a terminal smaller than 80 x 25.
 std::string too_small_message(std::string_view program, TerminalSize size);
-
-// The SGR parameters that show a PC attribute: the 16 foreground colours, and the 8
-// background colours, or with bit 7 (blink) set the 8 bright ones, as a VGA shows
-// them with blinking switched off. Terminals seldom blink, and this way no colour of
-// an attribute is lost. Example: 1Fh gives "97;44".
-std::string sgr_colours(std::uint8_t attr);
 
 class TerminalScreen {
 public:
@@ -63,13 +75,14 @@ public:
 
     // The bytes that turn the terminal's picture from the last frame drawn into this
     // one: only the cells that changed, then the cursor. Empty when nothing changed.
-    // The first draw, and the first after redraw_all(), clears the terminal and
-    // writes every cell.
+    // The first draw, the first after redraw_all() and the first of a frame of
+    // another size clear the terminal and write every cell.
     std::string draw(const Frame& frame, const Cursor& cursor);
 
-    // As draw on a terminal of that size (the top left of a larger one); on one
-    // smaller than 80 x 25 the message instead, once for each size, and the frame
-    // is drawn whole once the terminal is large enough again.
+    // As draw on a terminal of that size (a frame is drawn at the top left; what lies
+    // beyond the terminal's edges is left out); on one smaller than 80 x 25 the
+    // message instead, once for each size, and the frame is drawn whole once the
+    // terminal is large enough again.
     std::string draw(const Frame& frame, const Cursor& cursor, TerminalSize size);
 
     // The terminal's picture is unknown (it was resized, or something else wrote to
@@ -81,6 +94,7 @@ private:
     std::optional<TerminalSize> message_for_;  // the size the message was drawn for
     Frame last_{};
     Cursor last_cursor_{};
+    std::optional<Style> pen_;  // the terminal's pen after the last draw
     bool known_ = false;
 };
 

@@ -1,5 +1,5 @@
 # Shared by the end-to-end tests (sourced by bash): dravimol started in a real
-# terminal of 80 x 25 under tmux, on a tmux server of its own, with a temporary drive
+# terminal of 80 x 25 (E2E_COLUMNS x E2E_ROWS when set) under tmux, on a tmux server of its own, with a temporary drive
 # root and HOME, hosting a bash that reads no rc files and shows a known prompt.
 # Sourced by each test, which calls e2e_init PROGRAM_DIR DIST_DIR first; everything,
 # the tmux server's socket among it, is removed when the test ends. Waits poll the
@@ -119,7 +119,7 @@ raw() { tmux_ send-keys -t e2e -H $(printf "$1" | od -An -tx1); }
 # goes in as the terminal's answer to dravimol's queries before the introduction's key.
 start_dravimol() {
     env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
-        tmux -S "$socket" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
+        tmux -S "$socket" -f /dev/null new-session -d -s e2e -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" -c "$work" \
         -- env PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
         SHELL="$work/bin/e2e-shell" HISTFILE=/dev/null DRAVIMOL_DRIVES="$drives" \
         sh -c 'dravimol "$@"; echo "[dravimol ended with $?]"; sleep 600' sh "$@" || fail "tmux did not start"

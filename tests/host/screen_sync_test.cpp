@@ -138,4 +138,29 @@ TEST(ScreenSync, CyrillicLettersGetTheirCodesOnceTheRussianFontIsLoaded) {
     EXPECT_EQ(sync.frame_to_draw(rig.pc).at(5, 2), (terminal::Cell{U'ж', 0x1F})) << "a letter the program typed";
 }
 
+TEST(ScreenSync, APcBlockOfALargerScreenFollowsTheCursor) {
+    Synced s;
+    const terminal::Style orange{terminal::Colour::rgb(255, 128, 0), {}, 0, terminal::Underline::NONE};
+    terminal::Frame child(40, 120, Cell{U' ', 0x07, terminal::Style{}});
+    child.at(35, 96) = {U'h', 0x06, orange};
+    child.at(0, 0) = {U'0', 0x07, terminal::Style{}};
+    s.sync.to_video(child, {35, 100, true}, s.machine);
+    EXPECT_EQ(s.sync.origin(), (host::Origin{11, 21}));
+    EXPECT_EQ(video_at(s.machine, 24, 75), (VideoCell{'h', 0x06})) << "row 35, column 96 of the shell";
+    EXPECT_EQ(terminal::cursor_from_video(s.machine), (Cursor{24, 79, true}));
+
+    program_writes(s.machine, 24, 75, {'H', 0x1F});  // the window, say
+    Frame drawn = s.sync.frame_to_draw(s.machine);
+    EXPECT_EQ(drawn.size(), child.size());
+    EXPECT_EQ(drawn.at(35, 96), (Cell{U'H', 0x1F})) << "the program's cell, in its colours";
+    EXPECT_EQ(drawn.at(0, 0), child.at(0, 0)) << "outside the block the shell's own cell";
+    EXPECT_EQ(drawn.at(35, 95), child.at(35, 95)) << "inside it too, where the program wrote nothing";
+    EXPECT_EQ(s.sync.cursor_to_draw(s.machine), (Cursor{35, 100, true}));
+
+    s.sync.to_video(child, {2, 3, true}, s.machine);  // the block moves: all of it is the shell's again
+    EXPECT_EQ(s.sync.origin(), (host::Origin{0, 0}));
+    EXPECT_EQ(video_at(s.machine, 0, 0), (VideoCell{'0', 0x07}));
+    EXPECT_EQ(s.sync.frame_to_draw(s.machine), child);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// The child's screen kept in memory: what a program's bytes make of the 80 x 25 cells,
-// the cursor, the two screens and the replies the terminal owes.
+// The child's screen kept in memory: what a program's bytes make of its cells, the
+// cursor, the two screens, its size, its look and the replies the terminal owes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,14 @@ struct Fed {
     explicit Fed(std::string_view bytes) { screen.feed(bytes); }
     std::string row(int r) const { return row_text(screen.frame(), r); }
     const terminal::Cell& cell(int r, int c) const { return screen.frame().at(r, c); }
+    // The cell as the PC reads it: its character and attribute.
+    terminal::Cell pc_cell(int r, int c) const { return {cell(r, c).ch, cell(r, c).attr}; }
 };
+
+// A screen of that size as it starts: blank in the terminal's default colours.
+terminal::Frame blank_frame(int rows = terminal::FRAME_ROWS, int cols = terminal::FRAME_COLUMNS) {
+    return terminal::Frame(rows, cols, terminal::Cell{U' ', 0x07, terminal::Style{}});
+}
 
 std::string numbered_lines(int first, int count) {
     std::string bytes;
@@ -25,9 +32,9 @@ std::string numbered_lines(int first, int count) {
     return bytes;
 }
 
-TEST(VirtualScreen, StartsBlankLightGreyOnBlack) {
+TEST(VirtualScreen, StartsBlankInTheTerminalsColours) {
     host::VirtualScreen screen;
-    EXPECT_EQ(screen.frame(), terminal::Frame{});
+    EXPECT_EQ(screen.frame(), blank_frame());
     EXPECT_EQ(screen.cursor(), (terminal::Cursor{0, 0, true}));
 }
 
@@ -55,7 +62,7 @@ TEST(VirtualScreen, LineFeedsAtTheBottomScrollTheScreenUp) {
     // Lines scrolled in take the background of the pen, as xterm's do.
     fed.screen.feed("\x1b[44m\n");
     EXPECT_EQ(fed.row(22), "line 29");
-    EXPECT_EQ(fed.cell(24, 40), (terminal::Cell{U' ', 0x17}));
+    EXPECT_EQ(fed.pc_cell(24, 40), (terminal::Cell{U' ', 0x17}));
 }
 
 TEST(VirtualScreen, ScrollRegionMovesOnlyItsRows) {
@@ -101,9 +108,9 @@ TEST(VirtualScreen, PartsOfRowsMoveAndBlank) {
 
 TEST(VirtualScreen, ErasedCellsTakeThePensBackground) {
     Fed fed("abcdef\x1b[1;3H\x1b[33;41;7m\x1b[K");
-    EXPECT_EQ(fed.cell(0, 1), (terminal::Cell{U'b', 0x07}));
-    EXPECT_EQ(fed.cell(0, 2), (terminal::Cell{U' ', 0x46}));  // brown on red: reverse is for text alone
-    EXPECT_EQ(fed.cell(0, 79), (terminal::Cell{U' ', 0x46}));
+    EXPECT_EQ(fed.pc_cell(0, 1), (terminal::Cell{U'b', 0x07}));
+    EXPECT_EQ(fed.pc_cell(0, 2), (terminal::Cell{U' ', 0x46}));  // brown on red: reverse is for text alone
+    EXPECT_EQ(fed.pc_cell(0, 79), (terminal::Cell{U' ', 0x46}));
 }
 
 TEST(VirtualScreen, ColoursBecomePcAttributes) {
@@ -149,13 +156,68 @@ TEST(VirtualScreen, ColoursBecomePcAttributes) {
     };
     for (const Case& c : cases) {
         Fed fed(std::string("\x1b[") + c.sgr + "mX");
-        EXPECT_EQ(fed.cell(0, 0), (terminal::Cell{U'X', c.attr})) << "SGR " << c.sgr;
+        EXPECT_EQ(fed.cell(0, 0).ch, U'X');
+        EXPECT_EQ(fed.cell(0, 0).attr, c.attr) << "SGR " << c.sgr;
     }
+}
+
+TEST(VirtualScreen, CellsKeepTheStyleTheProgramWrote) {
+    using terminal::Colour;
+    namespace flag = terminal::style_flag;
+    struct Case {
+        const char* sgr;
+        terminal::Style style;
+    };
+    const Case cases[] = {
+        {"0", {}},
+        {"38;2;255;128;0", {Colour::rgb(255, 128, 0), {}, 0, terminal::Underline::NONE}},
+        {"38;5;208;48;5;17", {Colour::indexed(208), Colour::indexed(17), 0, terminal::Underline::NONE}},
+        {"1;31", {Colour::indexed(1), {}, flag::BOLD, terminal::Underline::NONE}},
+        {"3;9;7", {{}, {}, flag::ITALIC | flag::STRIKE | flag::REVERSE, terminal::Underline::NONE}},
+        {"4", {{}, {}, 0, terminal::Underline::SINGLE}},
+        {"21", {{}, {}, 0, terminal::Underline::DOUBLE}},
+        {"4:3", {{}, {}, 0, terminal::Underline::CURLY}},
+        {"5;94", {Colour::indexed(12), {}, flag::BLINK, terminal::Underline::NONE}},
+    };
+    for (const Case& c : cases) {
+        Fed fed(std::string("\x1b[") + c.sgr + "mX\x1b[K");
+        EXPECT_EQ(fed.cell(0, 0).style, c.style) << "SGR " << c.sgr;
+        terminal::Style erased{c.style.foreground, c.style.background, 0, terminal::Underline::NONE};
+        EXPECT_EQ(fed.cell(0, 1).style, erased) << "erased after SGR " << c.sgr << ": its colours alone";
+    }
+}
+
+TEST(VirtualScreen, ResizedKeepsTheCursorsRowInSight) {
+    Fed fed(numbered_lines(0, 30) + "$ ");  // the cursor on the last row, "line 5" on the first
+    fed.screen.resize({40, 120});
+    EXPECT_EQ(fed.screen.size(), (terminal::TerminalSize{40, 120}));
+    EXPECT_EQ(fed.screen.frame().size(), (terminal::TerminalSize{40, 120}));
+    EXPECT_EQ(fed.row(0), "line 6");
+    EXPECT_EQ(fed.screen.cursor(), (terminal::Cursor{24, 2, true}));
+    fed.screen.feed("\x1b[40;110Hfar");
+    EXPECT_EQ(fed.row(39), std::string(109, ' ') + "far");
+
+    fed.screen.resize({25, 80});  // the rows above the cursor go; the cursor's row stays
+    EXPECT_EQ(fed.screen.cursor(), (terminal::Cursor{24, 79, true}));
+    EXPECT_EQ(fed.row(0), "line 21");
+}
+
+TEST(VirtualScreen, LookFollowsTheProgramsCursorStyleAndTitle) {
+    host::VirtualScreen screen;
+    EXPECT_EQ(screen.look(), terminal::TerminalLook{});
+    auto before = screen.changes();
+    screen.feed("\x1b]2;vim: notes.txt\a\x1b[5 q");
+    EXPECT_EQ(screen.look(), (terminal::TerminalLook{5, "vim: notes.txt"}));
+    EXPECT_GT(screen.changes(), before);
+    screen.feed("\x1b]0;bash\x1b\\\x1b[ q");
+    EXPECT_EQ(screen.look(), (terminal::TerminalLook{0, "bash"}));
+    screen.feed("\x1b[?5 q\x1b[7 q");  // not a cursor style
+    EXPECT_EQ(screen.look().cursor_style, 0);
 }
 
 TEST(VirtualScreen, AlternateScreenComesBlankAndLeavesThePrimaryAsItWas) {
     Fed fed("primary\x1b[?1049h");
-    EXPECT_EQ(fed.screen.frame(), terminal::Frame{});
+    EXPECT_EQ(fed.screen.frame(), blank_frame());
     fed.screen.feed("\x1b[5;5Halternate");
     EXPECT_EQ(fed.row(4), "    alternate");
 
@@ -165,7 +227,7 @@ TEST(VirtualScreen, AlternateScreenComesBlankAndLeavesThePrimaryAsItWas) {
     EXPECT_EQ(fed.screen.cursor(), (terminal::Cursor{0, 7, true}));
 
     fed.screen.feed("\x1b[?1049h");
-    EXPECT_EQ(fed.screen.frame(), terminal::Frame{});
+    EXPECT_EQ(fed.screen.frame(), blank_frame());
 }
 
 TEST(VirtualScreen, WideCharacterLeavesItsRightHalfBlank) {

@@ -55,8 +55,8 @@ struct Pty {
 };
 
 // The outer terminal's bytes while a program holds it, with a kept mode.
-constexpr char ENTER[] = "\x1b[?1049h\x1b[?25l";  // the alternate screen, no cursor
-constexpr char LEAVE[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr char ENTER[] = "\x1b[22;0t\x1b[?1049h\x1b[?25l";  // title kept, the alternate screen, no cursor
+constexpr char LEAVE[] = "\x1b[0m\x1b[?25h\x1b[0 q\x1b[?1049l\x1b[23;0t";
 constexpr char MODE_ON[] = "\x1b[>1u";
 constexpr char MODE_OFF[] = "\x1b[<u";
 const std::string TAKEN = std::string(ENTER) + MODE_ON;
