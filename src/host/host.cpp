@@ -74,6 +74,7 @@ pc::Event Host::next_event(pc::Pc& machine) {
         if (clock_.ticks_owed() > 0) {
             clock_.deliver();
             if (input_.tick_first()) input_.take_step();
+            take_child_screen();  // the program may read display memory on any event
             return pc::Event::tick();
         }
         if (input_.shell_text_first() && !type_ahead_held()) {
@@ -84,6 +85,7 @@ pc::Event Host::next_event(pc::Pc& machine) {
             pass_keys_to_child();  // the BIOS ring holds 15 keystrokes: a long paste must not fill it
             pc::Step step = input_.take_step();
             if (step.stored_keystroke) pc::KeyboardRing(machine.memory).push(*step.stored_keystroke);
+            take_child_screen();
             return step.event;
         }
         if (input_ended_ && input_.empty()) keyboard_gone();
@@ -203,9 +205,11 @@ bool Host::ticks_wanted() const {
     return child_ && !popup::pump_idle(program_);
 }
 
+// The shell's screen goes into display memory when a frame or the program needs it,
+// not for every read of a shell pouring out text.
 void Host::serve() {
     pass_keys_to_child();
-    take_child_screen();
+    if (!draws_) take_child_screen();
     draw();
 }
 
@@ -265,6 +269,7 @@ void Host::draw() {
     const pc::Pc& machine = program_.pc;
     terminal::TerminalSize size = terminal::terminal_size(out_fd_);
     if (child_ && size != terminal::TerminalSize{}) child_->resize(child_size(size));
+    take_child_screen();
     FrameSources sources = frame_sources(machine, child_ ? child_->screen().changes() : 0, size);
     if (sources == drawn_from_) return;
     Picture shown = picture(size);
