@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -68,18 +69,25 @@ void ChildTerminal::resize(terminal::TerminalSize size) {
 
 bool ChildTerminal::read_output() {
     if (master_fd_ < 0) return false;
+    // The terminal gives a few KiB a read; the screen takes them in pieces as large as
+    // the buffer, so that more of a flood of text scrolls away unseen (scrolled_text.h).
     char buffer[READ_CHUNK];
+    std::size_t filled = 0;
+    bool open = true;
     for (std::size_t total = 0; total < MOST_READ_AT_ONCE;) {
-        ssize_t got = read(master_fd_, buffer, sizeof buffer);
+        ssize_t got = read(master_fd_, buffer + filled, sizeof buffer - filled);
         if (got > 0) {
-            screen_.feed({buffer, static_cast<std::size_t>(got)});
+            filled += static_cast<std::size_t>(got);
             total += static_cast<std::size_t>(got);
+            if (filled == sizeof buffer) screen_.feed({buffer, std::exchange(filled, 0)});
             continue;
         }
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        return false;  // end of file, or EIO once the child's side is closed
+        open = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);  // else end of file, or EIO once closed
+        break;
     }
+    if (filled > 0) screen_.feed({buffer, filled});
+    if (!open) return false;
     send_bytes(screen_.take_replies());
     return true;
 }

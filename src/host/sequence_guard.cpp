@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace host {
 namespace {
@@ -27,6 +28,17 @@ bool is_final(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
 bool is_printable_ascii(unsigned char b) { return b >= 0x20 && b <= 0x7E; }
 bool is_utf8_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+// How many bytes at the end of text start a UTF-8 character that does not end there.
+std::size_t incomplete_character_at_end(std::string_view text) {
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if (is_utf8_continuation(byte)) continue;
+        std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
 bool answerable_request(std::string_view content) {
     return std::find(std::begin(ANSWERABLE_REQUESTS), std::end(ANSWERABLE_REQUESTS), content) !=
            std::end(ANSWERABLE_REQUESTS);
@@ -44,15 +56,36 @@ int repeat_count(std::string_view arguments) {
 
 }  // namespace
 
+// libvterm takes a character cut in two by the end of a write as an invalid one: the
+// start of a character at the end of text waits for its rest.
 std::string_view SequenceGuard::pass(std::string_view bytes) {
+    if (!split_character_.empty()) {
+        joined_ = std::exchange(split_character_, {});
+        joined_ += bytes;
+        bytes = joined_;
+    }
+    std::string_view out = guard(bytes);
+    if (place_ != Place::text) return out;
+    std::size_t cut = incomplete_character_at_end(out.substr(std::min(text_run_start_, out.size())));
+    split_character_ = out.substr(out.size() - cut);
+    out.remove_suffix(cut);
+    text_run_start_ = std::min(text_run_start_, out.size());
+    return out;
+}
+
+std::string_view SequenceGuard::guard(std::string_view bytes) {
     // Plain text between sequences needs no look: the common case costs one search.
     if (place_ == Place::text && std::memchr(bytes.data(), ESC, bytes.size()) == nullptr) {
         remember_text(bytes);
+        text_run_start_ = 0;
         return bytes;
     }
     copy_.clear();
+    constexpr std::size_t NONE = std::string::npos;
+    std::size_t run_start = place_ == Place::text ? 0 : NONE;
     for (std::size_t at = 0; at < bytes.size();) {
         if (place_ == Place::text) {  // a run of text up to the next ESC, in one go
+            if (run_start == NONE) run_start = copy_.size();
             const void* escape = std::memchr(bytes.data() + at, ESC, bytes.size() - at);
             std::size_t end =
                 escape ? static_cast<std::size_t>(static_cast<const char*>(escape) - bytes.data()) : bytes.size();
@@ -61,8 +94,33 @@ std::string_view SequenceGuard::pass(std::string_view bytes) {
             if ((at = end) == bytes.size()) break;
         }
         take(static_cast<unsigned char>(bytes[at++]));
+        if (place_ != Place::text) run_start = NONE;
     }
+    text_run_start_ = run_start == NONE ? copy_.size() : run_start;
     return copy_;
+}
+
+bool SequenceGuard::margins_set(int rows) const {
+    bool whole_height = region_top_ <= 1 && (region_bottom_ == 0 || region_bottom_ >= rows);
+    return side_margins_ || !whole_height;
+}
+
+// A scroll region (CSI top ; bottom r), left and right margins (CSI ? 69 h and l),
+// all of it undone by a reset (ESC c).
+void SequenceGuard::note_margins(unsigned char final) {
+    std::string_view arguments = std::string_view(held_).substr(2);
+    if (final == 'r' && plain_) {
+        std::size_t split = arguments.find(';');
+        auto number = [](std::string_view digits) {
+            int n = 0;
+            for (char c : digits) n = c >= '0' && c <= '9' ? std::min(n * 10 + (c - '0'), 100000) : n;
+            return n;
+        };
+        region_top_ = number(arguments.substr(0, split));
+        region_bottom_ = split == std::string_view::npos ? 0 : number(arguments.substr(split + 1));
+    } else if ((final == 'h' || final == 'l') && arguments == "?69") {
+        side_margins_ = final == 'h';
+    }
 }
 
 void SequenceGuard::take(unsigned char byte) {
@@ -119,6 +177,12 @@ void SequenceGuard::take_in_escape(unsigned char byte) {
         return;
     }
     place_ = byte == ']' ? Place::string : Place::text;
+    if (held_ ==
+        "\x1b"
+        "c") {  // a full reset
+        region_top_ = region_bottom_ = 0;
+        side_margins_ = false;
+    }
     copy_ += held_;
     held_.clear();
 }
@@ -164,6 +228,7 @@ void SequenceGuard::end_sequence(unsigned char final) {
         int count = last_character_.empty() ? 0 : repeat_count(std::string_view(held_).substr(2));
         for (int i = 0; i < count; ++i) copy_ += last_character_;
     } else {
+        note_margins(final);
         if (final == CURSOR_STYLE && held_.size() >= 3 && held_.back() == ' ' && intermediates_ == 1 &&
             held_.find_first_of("<=>?") == std::string::npos)
             note_cursor_style(std::string_view(held_).substr(2, held_.size() - 3));

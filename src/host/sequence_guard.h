@@ -8,7 +8,8 @@
 // status request libvterm answers (it does nothing with any other), a repeat becomes
 // the character repeated, and everything else passes as it came. The guard reads the
 // bytes as libvterm does; the output can come in pieces that split a sequence
-// anywhere, so it keeps its place between them. On the way it notes the cursor style
+// anywhere, so it keeps its place between them, and a character cut in two waits for
+// its rest (libvterm would show it as invalid). On the way it notes the cursor style
 // the program asked for (DECSCUSR), which libvterm reports only mixed with its own
 // default.
 #pragma once
@@ -29,6 +30,14 @@ public:
     // a program asks for one.
     int cursor_style() const { return cursor_style_; }
 
+    // Where, in the bytes pass() returned last, the text after the last sequence
+    // begins (their size when they ended inside one): from there on come only
+    // characters and control characters.
+    std::size_t text_run_start() const { return text_run_start_; }
+    // Whether lines may scroll within margins narrower than a screen of that many
+    // rows: a scroll region set (DECSTBM), or left and right margins switched on.
+    bool margins_set(int rows) const;
+
     static constexpr int MOST_ARGUMENTS = 16;  // a control sequence keeps this many at most
     static constexpr int MOST_REPEATS = 4096;  // a repeat writes its character this often at most
 
@@ -42,6 +51,7 @@ private:
         device_string,     // after ESC P, held until its end
         device_string_end  // ESC inside it: the terminator's first byte
     };
+    std::string_view guard(std::string_view bytes);
     void take(unsigned char byte);
     void take_in_text(unsigned char byte);
     void take_in_escape(unsigned char byte);
@@ -54,6 +64,7 @@ private:
     void end_sequence(unsigned char final);
     void end_device_string(std::string_view terminator);
     void note_cursor_style(std::string_view argument);
+    void note_margins(unsigned char final);
     void remember_text(std::string_view text);
     void remember_byte(unsigned char byte);
 
@@ -68,6 +79,12 @@ private:
     std::string last_character_;     // UTF-8 of the last character written, what a repeat repeats
     std::string copy_;
     int cursor_style_ = 0;
+    std::string split_character_;  // the start of a character the last piece ended in
+    std::string joined_;           // it and the next piece
+    std::size_t text_run_start_ = 0;
+    int region_top_ = 0;  // DECSTBM's arguments, 0 for none
+    int region_bottom_ = 0;
+    bool side_margins_ = false;  // DECLRMM (CSI ? 69 h) on
 };
 
 }  // namespace host

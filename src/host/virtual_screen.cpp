@@ -4,6 +4,7 @@
 #include "host/virtual_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <vterm.h>
@@ -11,6 +12,7 @@
 #include "encoding/composition.h"
 #include "host/c_callback.h"
 #include "host/cell_grid.h"
+#include "host/scrolled_text.h"
 #include "host/sequence_guard.h"
 #include "host/vterm_keys.h"
 
@@ -84,6 +86,11 @@ struct VirtualScreen::State {
     void pen_changed() {
         text = styled(U' ', pen);
         blank = styled(U' ', {pen.foreground, pen.background});
+    }
+    // Bytes for libvterm; what a callback threw inside it comes out here.
+    void write(std::string_view bytes) {
+        if (!bytes.empty()) vterm_input_write(terminal, bytes.data(), bytes.size());
+        failure.rethrow();
     }
     void set_flag(std::uint8_t flag, bool on) {
         pen.flags = static_cast<std::uint8_t>(on ? pen.flags | flag : pen.flags & ~flag);
@@ -247,8 +254,15 @@ VirtualScreen::~VirtualScreen() = default;
 void VirtualScreen::feed(std::string_view bytes) {
     State& s = *state_;
     std::string_view guarded = s.guard.pass(bytes);
-    if (!guarded.empty()) vterm_input_write(s.terminal, guarded.data(), guarded.size());
-    s.failure.rethrow();
+    std::optional<PassedOver> skipped;
+    if (!s.guard.margins_set(s.size.rows)) skipped = scrolled_away(guarded, s.guard.text_run_start(), s.size.rows);
+    if (skipped) {
+        s.write(guarded.substr(0, skipped->from));
+        s.write(cursor_to_bottom(s.size.rows));
+        s.write(guarded.substr(skipped->to));
+    } else {
+        s.write(guarded);
+    }
     if (s.guard.cursor_style() != s.look.cursor_style) {
         s.look.cursor_style = s.guard.cursor_style();
         s.changed();
