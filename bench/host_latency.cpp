@@ -1,5 +1,6 @@
 // Latency of the terminal host, measured from outside as a terminal sees it. dravimol
-// and tmux each run on a pseudo-terminal of 80 x 25 with the same shell; samples of
+// and tmux each run on a pseudo-terminal of 80 x 25 (or ROWS x COLS) with the same
+// shell; samples of
 // the two are interleaved (the machine is noisy):
 //   - keystroke echo: a printable key written to the terminal until the shell's echo
 //     of it comes back, in dravimol and in tmux;
@@ -8,7 +9,7 @@
 //     to a background printer in the shell, its frame read back, then the key at once);
 //   - a key inside the window: Down or Up, sent as soon as the window's frame came,
 //     until the moved highlight comes back.
-//   host_latency DRAVIMOL PROMPT [N]
+//   host_latency DRAVIMOL PROMPT [N [ROWS COLS]]
 // DRAVIMOL_DRIVES and SHELL come from the environment; PROMPT is text the shell's
 // prompt shows. Prints the median, the 95th percentile and the largest of each in ms,
 // and dravimol's echo against tmux's.
@@ -164,20 +165,23 @@ void start_dravimol(PtySession& host, const char* prompt) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fputs("usage: host_latency DRAVIMOL PROMPT [N]\n", stderr);
+        std::fputs("usage: host_latency DRAVIMOL PROMPT [N [ROWS COLS]]\n", stderr);
         return 2;
     }
     const char* prompt = argv[2];
     int runs = argc > 3 ? std::atoi(argv[3]) : 200;
+    int rows = argc > 5 ? std::atoi(argv[4]) : 25;
+    int cols = argc > 5 ? std::atoi(argv[5]) : 80;
     const char* shell = std::getenv("SHELL") ? std::getenv("SHELL") : "/bin/sh";
     const std::string socket = "host-latency-" + std::to_string(::getpid());
     try {
-        PtySession host({argv[1]});
+        PtySession host({argv[1]}, rows, cols);
         start_dravimol(host, prompt);
         std::vector<double> host_echo, tmux_echo;
         {
             PtySession tmux({"tmux", "-L", socket, "-f", "/dev/null", "new-session", shell, ";", "set-option", "-g",
-                             "status", "off"});
+                             "status", "off"},
+                            rows, cols);
             expect(tmux.read_until(prompt), "prompt of tmux's shell");
             tmux.read_until_quiet(300);
             for (int i = 0; i < runs; ++i) {  // each goes first every other time

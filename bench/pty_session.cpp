@@ -24,8 +24,8 @@ int ms_left(Clock::time_point deadline) {
 
 }  // namespace
 
-PtySession::PtySession(const std::vector<std::string>& argv) {
-    winsize size{25, 80, 0, 0};
+PtySession::PtySession(const std::vector<std::string>& argv, int rows, int cols) {
+    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
     pid_ = ::forkpty(&terminal_, nullptr, nullptr, &size);
     if (pid_ < 0) throw std::runtime_error("forkpty failed");
     if (pid_ == 0) {

@@ -1,4 +1,4 @@
-// A program on a pseudo-terminal of 80 x 25, seen as a terminal sees it: bytes sent
+// A program on a pseudo-terminal (80 x 25 unless told), seen as a terminal sees it: bytes sent
 // to it as the person's keys, and what it writes read back, with the time it came.
 #pragma once
 
@@ -13,7 +13,7 @@ namespace bench {
 class PtySession {
 public:
     // Starts argv[0] (looked up in PATH) with TERM=xterm-256color.
-    explicit PtySession(const std::vector<std::string>& argv);
+    explicit PtySession(const std::vector<std::string>& argv, int rows = 25, int cols = 80);
     ~PtySession();  // hangs up on the program and waits for it
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
