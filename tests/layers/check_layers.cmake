@@ -2,6 +2,8 @@
 # below it and program/machine.h, except for the crossings declared below.
 #   pc -> encoding -> screen, dictionary, config -> popup, keyboard -> resident -> host
 # config also uses the screen (messages in the window) and the dictionary identities.
+# morphology implements the base-form service the dictionary declares; only host/, the
+# platform, injects it.
 # Only resident/ and host/, which own the program object, include program/program.h.
 #   cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 set(below_pc "")
@@ -12,7 +14,8 @@ set(below_config pc encoding screen dictionary)
 set(below_popup pc encoding screen dictionary config)
 set(below_keyboard pc encoding screen dictionary config)
 set(below_resident pc encoding screen dictionary config popup keyboard program)
-set(below_host pc encoding screen dictionary config popup keyboard resident program)
+set(below_morphology pc encoding dictionary)
+set(below_host pc encoding screen dictionary config popup keyboard resident program morphology)
 set(below_program pc encoding screen dictionary config popup keyboard)
 
 # The includes against the order that the program's shared state makes by design, one
@@ -36,7 +39,7 @@ endforeach()
 
 set(faults "")
 set(seen "")
-foreach(layer pc encoding screen dictionary config popup keyboard resident host program)
+foreach(layer pc encoding screen dictionary config morphology popup keyboard resident host program)
   file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(file ${files})
     file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
