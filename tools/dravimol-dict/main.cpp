@@ -41,8 +41,12 @@ constexpr Command COMMANDS[] = {
      run_install},
     {"table", "SOURCE OUTPUT", "turn a readable substitution table into a .sbs file",
      "    SOURCE holds lines \"NNN TAB text\" for entries 1 to 255 (UTF-8, \\xHH a byte).", run_table},
-    {"lookup", "NAME WORD", "print the translations of WORD, one a line, as the program finds them",
-     "    Exit code 1 when WORD is no headword: the nearest headwords are printed instead.", run_lookup},
+    {"lookup", "NAME WORD [--exact]", "print the translations of WORD, one a line, as the program finds them",
+     "    A WORD that is no headword but a form of one (Hunspell's base forms: huset\n"
+     "    of hus) prints \"huset \u2192 hus\" first, then the headword's translations.\n"
+     "    Exit code 1 when WORD is no headword (with --exact or DRAVIMOL_BASE_FORMS=0,\n"
+     "    whatever its base forms): the nearest headwords are printed instead.",
+     run_lookup},
     {"export", "NAME", "print the whole dictionary as tsv text (import --from tsv reads it back)", "", run_export},
     {"check", "NAME [--repair]", "verify NAME's files; --repair fixes what it can without losing an entry",
      "    Exit code 0 when sound (or every problem repaired), 1 when problems are left.", run_check},
