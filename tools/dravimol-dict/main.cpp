@@ -12,7 +12,7 @@ namespace {
 
 // name, usage, summary, details, run
 constexpr Command COMMANDS[] = {
-    {"import", "--from dictd|stardict|tsv SOURCE --name NAME [--reverse] [--force] [repairs]",
+    {"import", "--from dictd|stardict|tsv SOURCE --name NAME [--reverse] [--force] [--hunspell LANGS] [repairs]",
      "build NAME.ndx/.sfx/.rec/.sbs from a UTF-8 source",
      "    SOURCE is a dictd .index (its .dict.dz or .dict beside it), a StarDict .ifo\n"
      "    (.idx and .dict[.dz] beside it) or a tsv file of lines\n"
@@ -23,6 +23,9 @@ constexpr Command COMMANDS[] = {
      "    --dir), the dictionary is added to the dictionary list of dravimol.ini.\n"
      "    --reverse      make every translation a headword of the other language\n"
      "    --force        replace a dictionary of that name\n"
+     "    --hunspell LANGS  the Hunspell dictionaries of the headwords' language\n"
+     "                   (\"de_DE\", \"pt_PT,pt_BR\"), written to NAME.hun: the pop-up and\n"
+     "                   lookup then find the headword of an inflected word\n"
      "    --drop-cut-phrases   drop dictd entries whose pronunciation shows that the\n"
      "                   source cut a phrase to its first word\n"
      "    --headwords-cut-at N  the source cut headwords at N characters: mark them\n"
