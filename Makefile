@@ -42,6 +42,7 @@ bench:
 	@scripts/setup --bench
 	bench/run
 	bench/host_run
+	bench/base_forms
 
 clean:
 	rm -rf build

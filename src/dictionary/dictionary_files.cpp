@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dictionary/active_dictionary.h"
+#include "dictionary/base_form_search.h"
 #include "dictionary/dictionary_image.h"
 #include "dictionary/index_maintenance.h"
 #include "dictionary/store_lock.h"
@@ -97,6 +98,7 @@ void reopen(Program& p, DictFile file, pc::OpenMode mode) {
 
 bool open_dictionary(Program& p) {
     store_of(p).read_only = false;
+    choose_base_forms(p);
     open_lock(p);
     // The table and the three files are read under one hold, after a replacement
     // that a killed run left half done is completed: they are all of one set.
@@ -131,6 +133,7 @@ bool open_dictionary_read_only(Program& p) {
     // The files are opened by the hold of the lock, which completes a replacement
     // that a killed run left half done, as for a change.
     store_of(p).read_only = true;
+    choose_base_forms(p);
     open_lock(p);
     StoreLock lock(p, LockKind::shared);
     return lock.held();

@@ -28,7 +28,8 @@ constexpr const char* MARKER_EXTENSION = ".rpl";
 // run left half done, reads the substitution table again (when its file is there)
 // and opens .ndx, .sfx and .rec for reading and writing; a missing file is created
 // with its first content. Moves a record left after the end record to its sorted place.
-// False when the lock could not be had: the files open at the next hold.
+// Tells the base-form service the dictionary's languages. False when the lock could
+// not be had: the files open at the next hold.
 bool open_dictionary(Program& p);
 // Under the lock: (re)reads the table and opens the files that the dictionary's
 // names hold now, completing a replacement left half done.

@@ -5,8 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "dictionary/base_forms.h"
 #include "dictionary/dictionary_format.h"
+#include "encoding/letter_table.h"
+#include "encoding/spelling_back.h"
 #include "pc/dos_files.h"
 
 struct Program;
@@ -17,6 +22,18 @@ constexpr int SHIFT_BLOCK = 200;  // records shifted with one read and one write
 constexpr int PAGE_LINES = 5;     // translations shown on one page
 constexpr int MAX_PAGES = 10;     // pages of a list the picker can reach
 static_assert(PAGE_LINES * MAX_PAGES == LIST_MAX_ENTRIES);
+
+// Base forms of inflected words: the service the platform offers, and the active
+// dictionary's letters between its set and the Unicode the service reads.
+struct BaseFormState {
+    BaseForms* service = nullptr;  // none: the program finds headwords only
+    // The active dictionary's set; none when it asks for no language's base forms.
+    std::unique_ptr<encoding::LetterTable> letters;
+    bool cyrillic = false;  // the set is the Russian one, its table on the r set
+    // The way back to Unicode, for the languages' letters it was made with.
+    std::unique_ptr<encoding::SpellingBack> spelling_back;
+    std::u32string spelling_letters;
+};
 
 struct Store {
     SubstTable subst_table{};  // text of each code
@@ -31,6 +48,8 @@ struct Store {
     int lock_depth = 0;           // nested holders of the lock in this program
     bool lock_exclusive = false;  // the lock held is exclusive
     bool lock_refused = false;    // the hold under way did not get (or lost) the lock
+
+    BaseFormState base_forms;
 
     IndexRecord record_buf{};  // the record being read or changed
     std::array<std::uint8_t, SHIFT_BLOCK * RECORD_SIZE> shift_buf{};

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include "host/host.h"
 #include "host/resident_channel.h"
 #include "host/resident_shadow.h"
+#include "morphology/hunspell_base_forms.h"
+#include "morphology/hunspell_files.h"
 #include "pc/drive_map.h"
 #include "pc/key_names.h"
 #include "pc/pc.h"
@@ -21,7 +24,7 @@
 namespace {
 
 constexpr char USAGE[] =
-    "Usage: dravimol [--popup-key KEY]\n"
+    "Usage: dravimol [--popup-key KEY] [--no-base-forms]\n"
     "\n"
     "Starts the pop-up dictionary over your shell in this terminal. After the\n"
     "introduction screen (any key goes on) your shell runs as usual; exit it to leave.\n"
@@ -33,6 +36,8 @@ constexpr char USAGE[] =
     "  --popup-key KEY     the key that opens the pop-up window on a terminal that\n"
     "                      cannot report Shift and Ctrl by themselves (default F12;\n"
     "                      also DRAVIMOL_POPUP_KEY). Names as \"F11\", \"Alt+d\".\n"
+    "  --no-base-forms     find only the word itself, not the headword an inflected\n"
+    "                      word is a form of (also DRAVIMOL_BASE_FORMS=0)\n"
     "\n"
     "The dictionaries live under $DRAVIMOL_DRIVES, else $XDG_DATA_HOME/dravimol/drives,\n"
     "else ~/.local/share/dravimol/drives.\n";
@@ -44,6 +49,7 @@ constexpr char INSTALL_HINT[] =
 
 struct Options {
     host::HostOptions host;
+    bool base_forms = true;  // the headwords of inflected words, from Hunspell
 };
 
 // What is left to say once the terminal is the user's own again.
@@ -56,12 +62,18 @@ struct Ending {
 // Nothing when the command line is wrong (said on stderr) or only help was asked.
 bool read_options(int argc, char** argv, Options& options, int& exit_code) {
     if (const char* key = std::getenv("DRAVIMOL_POPUP_KEY"); key && *key) options.host.popup_fallback_key = key;
+    if (const char* on = std::getenv("DRAVIMOL_BASE_FORMS"); on && std::strcmp(on, "0") == 0)
+        options.base_forms = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(USAGE, stdout);
             exit_code = 0;
             return false;
+        }
+        if (arg == "--no-base-forms") {
+            options.base_forms = false;
+            continue;
         }
         if (arg == "--popup-key" && i + 1 < argc) {
             options.host.popup_fallback_key = argv[++i];
@@ -80,9 +92,10 @@ bool read_options(int argc, char** argv, Options& options, int& exit_code) {
 }
 
 // Runs start-up on the terminal; then, resident, the shell under the host.
-Ending run(pc::Pc& machine, const Options& options) {
+Ending run(pc::Pc& machine, const Options& options, dictionary::BaseForms* base_forms) {
     terminal::TerminalMode mode(STDIN_FILENO, STDOUT_FILENO);
     Program program(machine);
+    program.store.base_forms.service = base_forms;
     host::Host terminal_host(program, STDIN_FILENO, STDOUT_FILENO, mode, options.host);
     if (auto signature = host::ask_resident_signature()) host::place_resident_copy(program, *signature);
     try {
@@ -106,9 +119,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     pc::Pc machine(root);
+    // Hunspell's dictionaries load on a thread of their own while the program starts.
+    std::unique_ptr<morphology::HunspellBaseForms> base_forms;
+    if (options.base_forms)
+        base_forms =
+            std::make_unique<morphology::HunspellBaseForms>(morphology::search_path(), morphology::Loading::background);
     Ending ending;
     try {
-        ending = run(machine, options);
+        ending = run(machine, options, base_forms.get());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dravimol: %s\n", e.what());
         return 1;
@@ -119,5 +137,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::fprintf(stderr, INSTALL_HINT, root.c_str());
     }
+    if (base_forms)
+        for (const std::string& note : base_forms->take_notes()) std::fprintf(stderr, "dravimol: %s\n", note.c_str());
     return ending.exit_code;
 }

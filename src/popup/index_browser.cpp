@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "config/config_state.h"
+#include "dictionary/base_form_search.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/index_search.h"
 #include "dictionary/store_lock.h"
@@ -29,6 +30,7 @@ constexpr std::int32_t PAGE_MOVE = 5;
 struct Browser {
     char* word = nullptr;
     Text auto_word{};        // the word as given, in automatic mode
+    Text inflected{};        // the word as given, when the list stands on its base form
     bool automatic = false;  // an automatic dialog: auto_mode and auto_request
     bool placed = false;     // count, pos and found come from a search
     std::int32_t count = 0;  // records in the index, end record included
@@ -62,6 +64,16 @@ bool position_on(Program& p, Browser& s, const char* text) {
     if (!lock.held()) return false;
     search(p, s, text);
     return true;
+}
+
+// A word that is no headword: the list stands on the headword it is a form of, when
+// the base forms know one.
+void place_on_base_form(Program& p, Browser& s) {
+    Text base{};
+    if (!dictionary::find_base_form(p, s.word, base)) return;
+    std::strncpy(s.inflected.data(), s.word, WORD_SIZE - 1);
+    set_word(s, base.data());
+    if (!position_on(p, s, s.word)) s.notice = Notice::busy;
 }
 
 // Reads and shows the list lines; false when the dictionary was busy.
@@ -118,7 +130,9 @@ void display(Program& p, Browser& s) {
         s.notice = Notice::not_found;
         window_message(p, MSG_ADD_HINT, UPPER_HINT_ROW, SECOND_HINT_COL);
     }
-    show_notice(p, s.notice);
+    if (s.notice == Notice::choose && s.first_display && s.inflected[0] != '\0')
+        show_base_form(p, s.inflected.data(), s.word);
+    else show_notice(p, s.notice);
     s.notice = Notice::choose;
     if (word_kept) return;
     set_word(s, popup_of(p).line_texts[static_cast<std::size_t>(s.line)].data());
@@ -203,12 +217,13 @@ Text browse_index(Program& p, char* word) {
     s.word = word;
     s.automatic = config::config_of(p).auto_mode && popup_of(p).auto_request;
     empty_line_texts(p);
-    if (!position_on(p, s, word)) s.notice = Notice::busy;
     if (config::config_of(p).auto_mode) {
         std::strncpy(s.auto_word.data(), word, WORD_SIZE - 1);
         clear_input_row(p);
         window_text(p, s.auto_word.data(), WORD_ROW, TEXT_COL);
     }
+    if (!position_on(p, s, word)) s.notice = Notice::busy;
+    else if (!s.found) place_on_base_form(p, s);
     for (;;) {
         display(p, s);
         KeyCode key = screen::read_key(p);

@@ -1,9 +1,12 @@
 // The list lines, the prompt row's notices and the viewers opened over the window.
 #include "popup/list_screen.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "config/config_state.h"
+#include "config/message_file.h"
 #include "popup/dialog_messages.h"
 #include "popup/help_viewer.h"
 #include "popup/popup_state.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr std::int16_t LABEL_COL = 1;
 constexpr std::int16_t LINE_LAST_COL = 78;
+constexpr std::size_t ROW_TEXT_MAX = 78;  // columns 1 to 78, inside the frame
 
 constexpr const char* LINE_LABELS[LIST_LINES] = {"1-", "2-", "3-", "4-", "5-"};
 
@@ -36,6 +40,18 @@ std::int16_t notice_message(Notice notice) {
 void show_notice(Program& p, Notice notice) {
     clear_prompt_row(p);
     window_message(p, notice_message(notice), PROMPT_ROW, CENTRE_COL);
+}
+
+void show_base_form(Program& p, const char* word, const char* base) {
+    config::MessageText arrow = config::message_text(p, MSG_BASE_FORM);
+    if (arrow[0] == '\0') return show_notice(p, Notice::choose);
+    std::string line = std::string(word) + arrow.data() + base;
+    line.resize(std::min(line.size(), ROW_TEXT_MAX));
+    // Centred on the column as a message is, or from it when it does not fit to its left.
+    auto half = static_cast<std::int16_t>(line.size() / 2);
+    clear_prompt_row(p);
+    window_text(p, line.c_str(), PROMPT_ROW,
+                CENTRE_COL > half ? static_cast<std::int16_t>(CENTRE_COL - half) : CENTRE_COL);
 }
 
 Notice notice_after(StoreReply reply, Notice keep) {

@@ -27,6 +27,9 @@ enum class Notice {
 Notice notice_after(StoreReply reply, Notice keep);
 
 void show_notice(Program& p, Notice notice);
+// Says on the prompt row that the list stands on base, the headword word is a form
+// of ("Häuser → Haus"); the plain prompt when the message file lacks the arrow.
+void show_base_form(Program& p, const char* word, const char* base);
 // Says on the prompt row why a change was not made (busy, list full) and waits for a
 // key, for a dialog that has no display of its own to come back to; nothing when done.
 void show_reply_and_wait(Program& p, StoreReply reply);

@@ -4,6 +4,8 @@
 # terminal/, the terminal library of programs on the emulated PC, lies on pc and encoding;
 # host/ and disknote/ use it, and disknote nothing else of dravimol.
 # config also uses the screen (messages in the window) and the dictionary identities.
+# morphology implements the base-form service the dictionary declares; only host/, the
+# platform, injects it.
 # Only resident/ and host/, which own the program object, include program/program.h.
 #   cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 set(below_pc "")
@@ -15,7 +17,8 @@ set(below_config pc encoding screen dictionary)
 set(below_popup pc encoding screen dictionary config)
 set(below_keyboard pc encoding screen dictionary config)
 set(below_resident pc encoding screen dictionary config popup keyboard program)
-set(below_host pc encoding terminal screen dictionary config popup keyboard resident program)
+set(below_morphology pc encoding dictionary)
+set(below_host pc encoding terminal screen dictionary config popup keyboard resident program morphology)
 set(below_disknote pc encoding terminal)
 set(below_program pc encoding screen dictionary config popup keyboard)
 
@@ -40,7 +43,7 @@ endforeach()
 
 set(faults "")
 set(seen "")
-foreach(layer pc encoding terminal screen dictionary config popup keyboard resident host program disknote)
+foreach(layer pc encoding terminal screen dictionary config morphology popup keyboard resident host program disknote)
   file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(file ${files})
     file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})

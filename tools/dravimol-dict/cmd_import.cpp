@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "commands.h"
+#include "dictionary/base_form_languages.h"
 #include "dictionary_folder.h"
 #include "import/import_dictionary.h"
 #include "import/import_error.h"
@@ -72,10 +75,18 @@ void add_to_settings_list(const std::string& folder, const std::string& name) {
     }
 }
 
+// The side file naming the Hunspell dictionaries of the headwords' language.
+void write_languages(const std::string& folder, const std::string& name, const std::string& languages) {
+    std::filesystem::path path = std::filesystem::path(folder) / (name + dictionary::LANGUAGES_EXTENSION);
+    std::ofstream(path) << languages << "\n";
+    std::printf("  base forms     from Hunspell's %s (%s)\n", languages.c_str(), path.filename().c_str());
+}
+
 }  // namespace
 
 int run_import(const Arguments& arguments) {
     dict_import::ImportOptions options;
+    std::string languages;  // --hunspell: the headwords' language for base forms
     bool have_format = false;
     const auto& w = arguments.words;
     for (std::size_t i = 0; i < w.size(); ++i) {
@@ -96,6 +107,8 @@ int run_import(const Arguments& arguments) {
                 options.name = value("--name");
             } else if (w[i] == "--reverse") {
                 options.reverse = true;
+            } else if (w[i] == "--hunspell") {
+                languages = value("--hunspell");
             } else if (w[i] == "--force") {
                 options.replace = true;
             } else if (w[i] == "--drop-cut-phrases") {
@@ -128,6 +141,7 @@ int run_import(const Arguments& arguments) {
         dict_import::ImportReport report = dict_import::import_dictionary(options);
         if (terminal) std::fprintf(stderr, "\r\033[K");
         print_report(options, report);
+        if (!languages.empty()) write_languages(options.folder, options.name, languages);
         if (!arguments.dir) add_to_settings_list(options.folder, options.name);
     } catch (const dict_import::LockBusy& e) {
         if (terminal) std::fprintf(stderr, "\r\033[K");

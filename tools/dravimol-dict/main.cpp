@@ -12,7 +12,7 @@ namespace {
 
 // name, usage, summary, details, run
 constexpr Command COMMANDS[] = {
-    {"import", "--from dictd|stardict|tsv SOURCE --name NAME [--reverse] [--force] [repairs]",
+    {"import", "--from dictd|stardict|tsv SOURCE --name NAME [--reverse] [--force] [--hunspell LANGS] [repairs]",
      "build NAME.ndx/.sfx/.rec/.sbs from a UTF-8 source",
      "    SOURCE is a dictd .index (its .dict.dz or .dict beside it), a StarDict .ifo\n"
      "    (.idx and .dict[.dz] beside it) or a tsv file of lines\n"
@@ -23,6 +23,9 @@ constexpr Command COMMANDS[] = {
      "    --dir), the dictionary is added to the dictionary list of dravimol.ini.\n"
      "    --reverse      make every translation a headword of the other language\n"
      "    --force        replace a dictionary of that name\n"
+     "    --hunspell LANGS  the Hunspell dictionaries of the headwords' language\n"
+     "                   (\"de_DE\", \"pt_PT,pt_BR\"), written to NAME.hun: the pop-up and\n"
+     "                   lookup then find the headword of an inflected word\n"
      "    --drop-cut-phrases   drop dictd entries whose pronunciation shows that the\n"
      "                   source cut a phrase to its first word\n"
      "    --headwords-cut-at N  the source cut headwords at N characters: mark them\n"
@@ -41,8 +44,12 @@ constexpr Command COMMANDS[] = {
      run_install},
     {"table", "SOURCE OUTPUT", "turn a readable substitution table into a .sbs file",
      "    SOURCE holds lines \"NNN TAB text\" for entries 1 to 255 (UTF-8, \\xHH a byte).", run_table},
-    {"lookup", "NAME WORD", "print the translations of WORD, one a line, as the program finds them",
-     "    Exit code 1 when WORD is no headword: the nearest headwords are printed instead.", run_lookup},
+    {"lookup", "NAME WORD [--exact]", "print the translations of WORD, one a line, as the program finds them",
+     "    A WORD that is no headword but a form of one (Hunspell's base forms: huset\n"
+     "    of hus) prints \"huset \u2192 hus\" first, then the headword's translations.\n"
+     "    Exit code 1 when WORD is no headword (with --exact or DRAVIMOL_BASE_FORMS=0,\n"
+     "    whatever its base forms): the nearest headwords are printed instead.",
+     run_lookup},
     {"export", "NAME", "print the whole dictionary as tsv text (import --from tsv reads it back)", "", run_export},
     {"check", "NAME [--repair]", "verify NAME's files; --repair fixes what it can without losing an entry",
      "    Exit code 0 when sound (or every problem repaired), 1 when problems are left.", run_check},
