@@ -10,6 +10,7 @@ using screen::KeyCode;
 
 constexpr KeyCode KEY_ESC = 0x011B;
 constexpr KeyCode KEY_ENTER = 0x1C0D;
+constexpr KeyCode KEY_TAB = 0x0F09;
 constexpr KeyCode KEY_SPACE = 0x3920;
 constexpr KeyCode KEY_F1 = 0x3B00;
 constexpr KeyCode KEY_F2 = 0x3C00;

@@ -20,6 +20,7 @@ constexpr std::int16_t MSG_CORRECT_WORD = 53;
 constexpr std::int16_t MSG_DELETE_QUESTION = 54;
 // Between an inflected word and the headword the list stands on: "Häuser → Haus".
 constexpr std::int16_t MSG_BASE_FORM = 102;
+constexpr std::int16_t MSG_COPIED = 103;  // a pointed word's translation handed out
 
 // Row 7, before the count of new translations: how many still fit, the number after it.
 constexpr std::int16_t MSG_ROOM_LEFT = 11;

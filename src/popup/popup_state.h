@@ -69,6 +69,13 @@ struct Popup {
     // Space typed in the application fired the automatic mode: set by the hot-key
     // matcher, read by the index browser, cleared by the translation dialog.
     std::uint8_t auto_request = 0;
+    // The next dialog's word was pointed at on the screen (a pager's, say) rather than
+    // typed at the cursor: set by the platform with its request. Its translation is
+    // handed out (handed_out) instead of typed over the word; Tab in the window types
+    // it at the cursor after all. Cleared by the dialog.
+    std::uint8_t pointed = 0;
+    // A translation handed out, for the platform to copy; empty once taken.
+    std::array<char, RESULT_SIZE> handed_out{};
     // Character height in scan lines at the last translation dialog's font check; 0
     // after start-up, so that the first dialog checks the font again.
     std::int16_t last_char_height = 0;

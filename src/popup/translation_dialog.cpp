@@ -10,6 +10,7 @@
 #include "dictionary/index_search.h"
 #include "dictionary/store_lock.h"
 #include "popup/capture.h"
+#include "popup/dialog_keys.h"
 #include "popup/dialog_messages.h"
 #include "popup/dictionary_dialogs.h"
 #include "popup/headword_entry.h"
@@ -132,9 +133,31 @@ void make_result(Program& p, Dialog& d) {
     clear_list_rows(p);
 }
 
+// A pointed word's translation is handed out, and the window says so; Tab types it at
+// the application's cursor instead, with nothing erased. True for Tab.
+bool hand_out(Program& p, const Dialog& d) {
+    if (!d.accepted || d.result_length == 0) return false;
+    Popup& popup = popup_of(p);
+    popup.handed_out = popup.pump.result_text;
+    clear_prompt_row(p);
+    window_message(p, MSG_COPIED, PROMPT_ROW, CENTRE_COL);
+    return screen::read_key(p) == KEY_TAB;
+}
+
 // Puts the application's screen and cursor back and arms the pump.
 void hand_over(Program& p, const Dialog& d) {
     Pump& pump = popup_of(p).pump;
+    if (popup_of(p).pointed) {
+        popup_of(p).pointed = 0;
+        bool typed = hand_out(p, d);
+        screen::restore_screen(p);
+        screen::set_cursor(p, d.cursor_row, d.cursor_col, 0);
+        pump.erase_pending = typed ? 1 : 0;  // with nothing to erase: typing at once
+        pump.type_count = typed ? static_cast<std::uint8_t>(d.result_length) : 0;
+        pump.enter_marks = config::config_of(p).language_id != dictionary::LANG_CROENG;
+        popup_of(p).dialog_busy = 0;
+        return;
+    }
     if (config::config_of(p).text_mode && d.capital_first && d.result_length != 0)
         capitalise_first(pump.result_text.data());
     if (!(config::config_of(p).auto_mode && d.known)) screen::restore_screen(p);
