@@ -24,7 +24,7 @@
 namespace {
 
 constexpr char USAGE[] =
-    "Usage: dravimol [--popup-key KEY] [--no-base-forms]\n"
+    "Usage: dravimol [--popup-key KEY] [--point-key KEY] [--no-base-forms]\n"
     "\n"
     "Starts the pop-up dictionary over your shell in this terminal. After the\n"
     "introduction screen (any key goes on) your shell runs as usual; exit it to leave.\n"
@@ -32,10 +32,13 @@ constexpr char USAGE[] =
     "  Left Shift + Ctrl   the pop-up window: translates the word at the cursor\n"
     "  Ctrl + F9           the setup screen      Ctrl + F8   the accent chooser\n"
     "  Ctrl + F10          takes dravimol out of memory; the shell runs on\n"
+    "  Shift + F12         labels every word on the screen: type a label to look the\n"
+    "                      word up; its translation is copied to the clipboard\n"
     "\n"
     "  --popup-key KEY     the key that opens the pop-up window on a terminal that\n"
     "                      cannot report Shift and Ctrl by themselves (default F12;\n"
     "                      also DRAVIMOL_POPUP_KEY). Names as \"F11\", \"Alt+d\".\n"
+    "  --point-key KEY     another key for the word labels (also DRAVIMOL_POINT_KEY)\n"
     "  --no-base-forms     find only the word itself, not the headword an inflected\n"
     "                      word is a form of (also DRAVIMOL_BASE_FORMS=0)\n"
     "\n"
@@ -62,6 +65,7 @@ struct Ending {
 // Nothing when the command line is wrong (said on stderr) or only help was asked.
 bool read_options(int argc, char** argv, Options& options, int& exit_code) {
     if (const char* key = std::getenv("DRAVIMOL_POPUP_KEY"); key && *key) options.host.popup_fallback_key = key;
+    if (const char* key = std::getenv("DRAVIMOL_POINT_KEY"); key && *key) options.host.point_key = key;
     if (const char* on = std::getenv("DRAVIMOL_BASE_FORMS"); on && std::strcmp(on, "0") == 0)
         options.base_forms = false;
     for (int i = 1; i < argc; ++i) {
@@ -79,12 +83,17 @@ bool read_options(int argc, char** argv, Options& options, int& exit_code) {
             options.host.popup_fallback_key = argv[++i];
             continue;
         }
+        if (arg == "--point-key" && i + 1 < argc) {
+            options.host.point_key = argv[++i];
+            continue;
+        }
         std::fprintf(stderr, "dravimol: unknown argument '%s'\n%s", arg.c_str(), USAGE);
         exit_code = 2;
         return false;
     }
-    if (!pc::parse_key_name(options.host.popup_fallback_key)) {
-        std::fprintf(stderr, "dravimol: '%s' is no key name\n", options.host.popup_fallback_key.c_str());
+    for (const std::string& key : {options.host.popup_fallback_key, options.host.point_key}) {
+        if (pc::parse_key_name(key)) continue;
+        std::fprintf(stderr, "dravimol: '%s' is no key name\n", key.c_str());
         exit_code = 2;
         return false;
     }

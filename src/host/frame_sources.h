@@ -18,9 +18,10 @@ namespace host {
 
 struct FrameSources {
     std::array<std::uint8_t, pc::PAGE_BYTES> video{};
-    std::uint16_t cursor = 0;         // the BIOS cursor of page 0
-    std::uint32_t glyph_changes = 0;  // of the character generator
-    std::uint64_t child_changes = 0;  // of the child's screen
+    std::uint16_t cursor = 0;           // the BIOS cursor of page 0
+    std::uint32_t glyph_changes = 0;    // of the character generator
+    std::uint64_t child_changes = 0;    // of the child's screen
+    std::uint32_t overlay_changes = 0;  // of what the host draws over it (the point key's hints)
     terminal::TerminalSize size;
     bool operator==(const FrameSources&) const = default;
 };

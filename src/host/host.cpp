@@ -181,16 +181,19 @@ terminal::TerminalSize Host::child_size(terminal::TerminalSize terminal_size) {
 // Under the banner, on a terminal that cannot report Shift and Ctrl by themselves,
 // the key that stands for a pop-up key made of them alone.
 std::string Host::popup_key_notice() const {
-    if (!draws_ || keyboard_protocol_ || config::config_of(program_).hot_keys.popup_key.scan_code != 0) return {};
+    if (!draws_) return {};
+    std::string point = " " + options_.point_key + " points at any word on the screen to look it up.\n\n";
+    if (keyboard_protocol_ || config::config_of(program_).hot_keys.popup_key.scan_code != 0) return point;
     return " This terminal cannot tell Shift and Ctrl alone: the pop-up key is " + options_.popup_fallback_key +
-           " here.\n\n";
+           " here.\n" + point;
 }
 
 std::string Host::last_screen() const { return screen_text(program_.pc); }
 
 bool Host::resident() const { return resident::still_resident(program_); }
 
-bool Host::frozen() const { return resident::resident_of(program_).popup_active != 0; }
+// A pop-up runs, or the hints are shown: the shell waits, its screen as it was.
+bool Host::frozen() const { return resident::resident_of(program_).popup_active != 0 || pointing_; }
 
 // Whether a tick would change anything now: a hot key's request waits for the next
 // safe moment, the typing pump has keys to give, a chord is held, or text mode walks
@@ -209,6 +212,7 @@ bool Host::ticks_wanted() const {
 // not for every read of a shell pouring out text.
 void Host::serve() {
     pass_keys_to_child();
+    copy_handed_out();
     if (!draws_) take_child_screen();
     draw();
 }
@@ -253,9 +257,13 @@ void Host::type_text_into_program() {
 
 void Host::take_child_screen() {
     if (!child_ || frozen()) return;
+    if (pointed_at_ && pointed_popup_over()) {
+        pointed_at_.reset();
+        child_changes_seen_ = ~std::uint64_t{0};  // the block goes back to the cursor
+    }
     if (child_->screen().changes() == child_changes_seen_) return;
     child_changes_seen_ = child_->screen().changes();
-    sync_.to_video(child_->screen().frame(), child_->screen().cursor(), program_.pc);
+    sync_.to_video(child_->screen().frame(), pointed_at_ ? *pointed_at_ : child_->screen().cursor(), program_.pc);
 }
 
 // Draws the picture when the frame's turn has come and anything it is drawn from
@@ -271,6 +279,7 @@ void Host::draw() {
     if (child_ && size != terminal::TerminalSize{}) child_->resize(child_size(size));
     take_child_screen();
     FrameSources sources = frame_sources(machine, child_ ? child_->screen().changes() : 0, size);
+    sources.overlay_changes = overlay_changes_;
     if (sources == drawn_from_) return;
     Picture shown = picture(size);
     std::string bytes = screen_.draw(shown.frame, shown.cursor, size) + look_change();
@@ -287,6 +296,7 @@ Host::Picture Host::picture(terminal::TerminalSize size) {
     if (!child_) return {terminal::frame_from_video(machine), terminal::cursor_from_video(machine)};
     if (passing_through_) return {child_->screen().frame(), child_->screen().cursor()};
     Picture shown{sync_.frame_to_draw(machine), sync_.cursor_to_draw(machine)};
+    if (pointing_) draw_hints(shown.frame, *pointing_);
     // The shell's screen was taken before the terminal shrank (a pop-up is open):
     // the part with the pop-up's block stays in sight.
     bool larger = shown.frame.rows > size.rows || shown.frame.cols > size.cols;

@@ -17,9 +17,12 @@
 #include "host/frame_sources.h"
 #include "host/host_clock.h"
 #include "host/input_queue.h"
+#include "host/point_hints.h"
 #include "host/resident_channel.h"
 #include "host/screen_sync.h"
 #include "pc/events.h"
+#include "pc/key_names.h"
+#include "pc/key_steps.h"
 #include "terminal/signal_pipe.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_look.h"
@@ -39,6 +42,8 @@ struct HostOptions {
     // The key that stands for the pop-up key on a terminal that cannot report the
     // shift keys by themselves.
     std::string popup_fallback_key = "F12";
+    // The key that shows hints over every word on the screen, to look one up.
+    std::string point_key = "Shift+F12";
 };
 
 class Host : public pc::EventSource {
@@ -96,6 +101,12 @@ private:
     void read_terminal_done();
     void decode(bool more_may_come);
     void queue_key(const terminal::TerminalKey& key);
+    pc::KeyPress popup_key_press() const;
+    void start_pointing();
+    void point_key_typed(const terminal::TerminalKey& key);
+    void open_pointed(const ScreenWord& word);
+    bool pointed_popup_over() const;
+    void copy_handed_out();
     void reap_child();
     [[noreturn]] void keyboard_gone();
     int pass_through();
@@ -126,8 +137,11 @@ private:
     std::chrono::steady_clock::time_point last_key_to_child_{};
 
     FramePacer frames_;
-    std::optional<FrameSources> drawn_from_;  // what the terminal's picture shows; none: not known
-    terminal::TerminalLook look_shown_;       // the cursor style and title the terminal has from the shell
+    std::optional<FrameSources> drawn_from_;      // what the terminal's picture shows; none: not known
+    std::optional<PointHints> pointing_;          // the hints shown over the screen
+    std::optional<terminal::Cursor> pointed_at_;  // the pointed word, where the PC's cursor stands for its pop-up
+    std::uint32_t overlay_changes_ = 0;           // counts every change of the hints shown
+    terminal::TerminalLook look_shown_;           // the cursor style and title the terminal has from the shell
 };
 
 }  // namespace host

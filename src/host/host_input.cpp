@@ -53,6 +53,8 @@ std::optional<pc::KeyPress> escape_then_key(const terminal::TerminalKey& key) {
 
 }  // namespace
 
+pc::KeyPress Host::popup_key_press() const { return hot_key_press(config::config_of(program_).hot_keys.popup_key); }
+
 void Host::read_terminal() {
     char bytes[4096];
     ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
@@ -79,8 +81,11 @@ void Host::queue_key(const terminal::TerminalKey& key) {
         keyboard_protocol_ = true;
         return;
     }
-    if (child_ && key.kind == terminal::TerminalKey::Kind::key && key.key_name == options_.popup_fallback_key)
-        return input_.push_steps(pc::key_press_steps(hot_key_press(config::config_of(program_).hot_keys.popup_key)));
+    if (pointing_) return point_key_typed(key);
+    bool named = key.kind == terminal::TerminalKey::Kind::key;
+    if (child_ && named && key.key_name == options_.point_key && resident() && !frozen()) return start_pointing();
+    if (child_ && named && key.key_name == options_.popup_fallback_key)
+        return input_.push_steps(pc::key_press_steps(popup_key_press()));
     if (auto press = escape_then_key(key)) {
         input_.push_steps(pc::key_press_steps(pc::KeyPress{{}, pc::scan::ESC}));
         return input_.push_steps(pc::key_press_steps(*press));
