@@ -59,4 +59,7 @@ struct Store {
 Store& store_of(Program& p);
 const Store& store_of(const Program& p);
 
+// Whether the platform offers base forms (and they are not switched off).
+inline bool base_forms_on(const Program& p) { return store_of(p).base_forms.service != nullptr; }
+
 }  // namespace dictionary

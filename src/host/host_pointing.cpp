@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/config_state.h"
+#include "dictionary/store_state.h"
 #include "host/clipboard.h"
 #include "host/host.h"
 #include "pc/code_page_437.h"
@@ -19,8 +20,10 @@ namespace host {
 void Host::start_pointing() {
     take_child_screen();
     const config::Config& config = config::config_of(program_);
-    auto is_letter = [this, &config](char32_t ch) {
-        return popup::is_word_letter(codes_.video_code_for(ch), config.cyrillic_set, config.language_id);
+    const bool whole_alphabet = dictionary::base_forms_on(program_);
+    auto is_letter = [this, &config, whole_alphabet](char32_t ch) {
+        return popup::is_word_letter(codes_.video_code_for(ch), config.cyrillic_set, config.language_id,
+                                     whole_alphabet);
     };
     std::vector<ScreenWord> words = words_on_screen(child_->screen().frame(), is_letter);
     if (words.empty()) return;

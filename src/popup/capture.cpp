@@ -2,6 +2,7 @@
 #include "popup/capture.h"
 
 #include "config/config_state.h"
+#include "dictionary/store_state.h"
 #include "popup/popup_state.h"
 #include "popup/screen_cells.h"
 #include "popup/word_letters.h"
@@ -26,7 +27,7 @@ struct Position {
     std::uint8_t cell() const { return char_at(machine_of(p), row, col); }
     bool on_letter() const {
         const config::Config& config = config::config_of(p);
-        return is_word_letter(cell(), config.cyrillic_set, config.language_id);
+        return is_word_letter(cell(), config.cyrillic_set, config.language_id, dictionary::base_forms_on(p));
     }
     void move_left() {
         --col;

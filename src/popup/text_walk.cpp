@@ -2,6 +2,7 @@
 #include "popup/text_walk.h"
 
 #include "config/config_state.h"
+#include "dictionary/store_state.h"
 #include "pc/bios_data.h"
 #include "popup/popup_state.h"
 #include "popup/pump_keys.h"
@@ -47,7 +48,8 @@ void walk_step(Program& p) {
     screen::get_cursor(p, pump.walk_row, pump.walk_col, 0);
     pump.walk_tick = 0;
     const config::Config& config = config::config_of(p);
-    if (is_word_letter(char_at(machine_of(p), pump.walk_row, pump.walk_col), config.cyrillic_set, config.language_id)) {
+    if (is_word_letter(char_at(machine_of(p), pump.walk_row, pump.walk_col), config.cyrillic_set, config.language_id,
+                       dictionary::base_forms_on(p))) {
         pump.walk_pending = 0;
         pump.walk_steps = 0;
         return;

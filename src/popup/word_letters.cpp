@@ -53,4 +53,12 @@ bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, dictionary::Langu
     return is_word_letter(c, cyrillic_set);
 }
 
+bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, dictionary::LanguageId language_id,
+                    bool whole_alphabet) {
+    // О Ш Щ Ъ Ё ё: the Russian letters EXTRA_LETTERS_A leaves out.
+    static constexpr std::uint8_t LEFT_OUT_OF_A[] = {0x8E, 0x98, 0x99, 0x9A, 0xF0, 0xF1, 0x00};
+    if (whole_alphabet && cyrillic_set == CYRILLIC_SET_866 && is_in_set(c, LEFT_OUT_OF_A)) return true;
+    return is_word_letter(c, cyrillic_set, language_id);
+}
+
 }  // namespace popup

@@ -32,5 +32,9 @@ bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set);
 // The same, and while the Croatian dictionary is the active one (language_id 5) the
 // ten national codes too, which show its letters č ć š ž đ Č Ć Š Ž Đ.
 bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, dictionary::LanguageId language_id);
+// The same; with whole_alphabet (while base forms are on) under code page 866 also the
+// Russian letters EXTRA_LETTERS_A leaves out (О Ш Щ Ъ Ё ё), so that the first word of
+// a sentence ("Отец") and a word written with ё are read whole.
+bool is_word_letter(std::uint8_t c, std::int16_t cyrillic_set, dictionary::LanguageId language_id, bool whole_alphabet);
 
 }  // namespace popup

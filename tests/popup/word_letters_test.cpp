@@ -47,6 +47,20 @@ TEST(WordLetters, UnderCroengTheTenNationalCodesAreLettersToo) {
     }
 }
 
+TEST(WordLetters, WithBaseFormsTheWholeRussianAlphabetIsLettersUnderCodePage866) {
+    // О Ш Щ Ъ Ё ё, which the set leaves out, and nothing else changes.
+    auto left_out = [](int c) { return c == 0x8E || in(c, 0x98, 0x9A) || c == 0xF0 || c == 0xF1; };
+    for (int c = 0; c < 256; ++c) {
+        const auto code = static_cast<std::uint8_t>(c);
+        EXPECT_EQ(popup::is_word_letter(code, 2, dictionary::LANG_RUSENG, true),
+                  popup::is_word_letter(code, 2) || left_out(c))
+            << std::hex << c;
+        EXPECT_EQ(popup::is_word_letter(code, 2, dictionary::LANG_RUSENG, false), popup::is_word_letter(code, 2));
+        EXPECT_EQ(popup::is_word_letter(code, 0, dictionary::LANG_CROENG, true),
+                  popup::is_word_letter(code, 0, dictionary::LANG_CROENG));
+    }
+}
+
 TEST(WordLetters, TheTerminatorOfASetNeverMatches) {
     EXPECT_FALSE(popup::is_in_set(0, popup::EXTRA_LETTERS_A));
     EXPECT_FALSE(popup::is_in_set(0, popup::EXTRA_LETTERS_B));
