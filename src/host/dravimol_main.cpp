@@ -25,6 +25,7 @@ namespace {
 
 constexpr char USAGE[] =
     "Usage: dravimol [--popup-key KEY] [--point-key KEY] [--no-base-forms]\n"
+    "       dravimol --version\n"
     "\n"
     "Starts the pop-up dictionary over your shell in this terminal. After the\n"
     "introduction screen (any key goes on) your shell runs as usual; exit it to leave.\n"
@@ -72,6 +73,11 @@ bool read_options(int argc, char** argv, Options& options, int& exit_code) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(USAGE, stdout);
+            exit_code = 0;
+            return false;
+        }
+        if (arg == "--version") {
+            std::puts("dravimol " DRAVIMOL_VERSION);
             exit_code = 0;
             return false;
         }

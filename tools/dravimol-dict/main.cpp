@@ -56,7 +56,8 @@ constexpr Command COMMANDS[] = {
 };
 
 void print_help() {
-    std::cout << "Usage: dravimol-dict COMMAND [ARGUMENTS] [--dir DIR]\n\n"
+    std::cout << "Usage: dravimol-dict COMMAND [ARGUMENTS] [--dir DIR]\n"
+                 "       dravimol-dict --version\n\n"
                  "Makes and installs dravimol's dictionaries. They live in \\dravimol of the\n"
                  "installed drive of the drive root ($DRAVIMOL_DRIVES, else\n"
                  "$XDG_DATA_HOME/dravimol/drives, else ~/.local/share/dravimol/drives; drive c:\n"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
         std::string word = argv[i];
         if (word == "--help" || word == "-h") {
             help = true;
+        } else if (word == "--version") {
+            std::cout << "dravimol-dict " DRAVIMOL_VERSION "\n";
+            return 0;
         } else if (word == "--dir") {
             if (i + 1 >= argc) {
                 std::cerr << "dravimol-dict: --dir needs a folder\n";
