@@ -26,9 +26,9 @@ dev: build
 	$(call configure,dev,build/dev)
 	@cmake --build --preset dev -j $(JOBS)
 
-# Installs the delivered data into the drive root unless a drive holds dravimol.ini.
+# The first start installs the delivered data into the drive root unless a drive
+# holds dravimol.ini.
 run: build
-	@scripts/install-if-missing build
 	build/dravimol
 
 test: dev

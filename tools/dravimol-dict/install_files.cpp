@@ -132,12 +132,4 @@ InstallResult install_files(const std::string& from, const std::string& to, bool
     return result;
 }
 
-std::string default_dist_folder(const std::string& executable) {
-    std::error_code ec;
-    fs::path here = fs::absolute(executable, ec).parent_path();
-    for (fs::path candidate : {here / "dist" / "dravimol", here.parent_path() / "dist" / "dravimol"})
-        if (fs::is_directory(candidate, ec)) return candidate.string();
-    return (here / "dist" / "dravimol").string();
-}
-
 }  // namespace dravimol_dict
