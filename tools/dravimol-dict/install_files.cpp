@@ -26,6 +26,13 @@ std::string lower(std::string text) {
     return text;
 }
 
+// A dictionary's lock and the marker of its replacement belong to the folder they
+// are in: a copy over them would break the lock of a program using them.
+bool is_folder_state(const std::string& name) {
+    std::string extension = fs::path(lower(name)).extension().string();
+    return extension == ".lck" || extension == ".rpl";
+}
+
 bool is_dictionary_file(const std::string& extension) {
     return extension == ".ndx" || extension == ".sfx" || extension == ".rec" || extension == ".sbs";
 }
@@ -98,7 +105,8 @@ InstallResult install_files(const std::string& from, const std::string& to, bool
     if (!fs::is_directory(from, ec)) throw std::runtime_error("no delivered files in " + from);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(from))
-        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+        if (entry.is_regular_file() && !is_folder_state(entry.path().filename().string()))
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
 
     // Decide first, so that copying one file of a dictionary does not make its
