@@ -34,5 +34,6 @@ int run_table(const Arguments& arguments);
 int run_lookup(const Arguments& arguments);
 int run_export(const Arguments& arguments);
 int run_check(const Arguments& arguments);
+int run_freedict(const Arguments& arguments);
 
 }  // namespace dravimol_dict

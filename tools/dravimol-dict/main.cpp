@@ -56,6 +56,13 @@ constexpr Command COMMANDS[] = {
     {"export", "NAME", "print the whole dictionary as tsv text (import --from tsv reads it back)", "", run_export},
     {"check", "NAME [--repair]", "verify NAME's files; --repair fixes what it can without losing an entry",
      "    Exit code 0 when sound (or every problem repaired), 1 when problems are left.", run_check},
+    {"freedict", "[--pairs | add PAIR [--name NAME] [--force]]", "list Debian's FreeDict pairs, or add one",
+     "    Lists the FreeDict pairs Debian has (packages dict-freedict-PAIR, as apt-cache\n"
+     "    knows them, and the installed ones) with the dictionary name each is added\n"
+     "    under; --pairs prints the pairs alone. add PAIR imports an installed pair\n"
+     "    (spa-eng as spaeng, or as --name NAME), as import does; it names the package\n"
+     "    to install when the pair is missing.",
+     run_freedict},
 };
 
 void print_help() {
