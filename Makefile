@@ -1,10 +1,12 @@
 # The two commands of the README: `make run` and `make test`.
-#   make        the user build in build/: optimised dravimol, dravimol-dict, the distribution
-#   make test   that, then the sanitised test build in build/dev, and every test
+#   make          the user build in build/: optimised dravimol, dravimol-dict, the distribution
+#   make test     that, then the sanitised test build in build/dev, and every test
+#   make install  the user build into $(DESTDIR)$(PREFIX): bin/, share/dravimol, manual pages
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all setup build dev run test bench pictures clean
+.PHONY: all setup build dev run test install bench pictures clean
 
 all: build
 
@@ -33,6 +35,9 @@ run: build
 
 test: dev
 	@ctest --preset dev -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 # The README's pictures in docs/, made by dravimol-rig from the delivered files.
 pictures: build
