@@ -2,11 +2,12 @@
 #   make          the user build in build/: optimised dravimol, dravimol-dict, the distribution
 #   make test     that, then the sanitised test build in build/dev, and every test
 #   make install  the user build into $(DESTDIR)$(PREFIX): bin/, share/dravimol, manual pages
+#   make package  the Debian package build/dravimol_<version>_<arch>.deb
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all setup build dev run test install bench pictures clean
+.PHONY: all setup build dev run test install package bench pictures clean
 
 all: build
 
@@ -38,6 +39,9 @@ test: dev
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+package: build
+	@cd build && cpack --config CPackConfig.cmake >/dev/null && ls "$$PWD"/dravimol_*.deb
 
 # The README's pictures in docs/, made by dravimol-rig from the delivered files.
 pictures: build
