@@ -1,10 +1,13 @@
 # The two commands of the README: `make run` and `make test`.
-#   make        the user build in build/: optimised dravimol, dravimol-dict, the distribution
-#   make test   that, then the sanitised test build in build/dev, and every test
+#   make          the user build in build/: optimised dravimol, dravimol-dict, the distribution
+#   make test     that, then the sanitised test build in build/dev, and every test
+#   make install  the user build into $(DESTDIR)$(PREFIX): bin/, share/dravimol, manual pages
+#   make package  the Debian package build/dravimol_<version>_<arch>.deb
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all setup build dev run test bench pictures clean
+.PHONY: all setup build dev run test install package bench pictures clean
 
 all: build
 
@@ -26,13 +29,19 @@ dev: build
 	$(call configure,dev,build/dev)
 	@cmake --build --preset dev -j $(JOBS)
 
-# Installs the delivered data into the drive root unless a drive holds dravimol.ini.
+# The first start installs the delivered data into the drive root unless a drive
+# holds dravimol.ini.
 run: build
-	@scripts/install-if-missing build
 	build/dravimol
 
 test: dev
 	@ctest --preset dev -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+package: build
+	@cd build && cpack --config CPackConfig.cmake >/dev/null && ls "$$PWD"/dravimol_*.deb
 
 # The README's pictures in docs/, made by dravimol-rig from the delivered files.
 pictures: build

@@ -1,6 +1,8 @@
 // Finding the install drive and building the file set.
 #include "config/install_directory.h"
 
+#include <string>
+
 #include "config/config_state.h"
 #include "program/machine.h"
 
@@ -51,6 +53,15 @@ void find_install_drive(Program& p) {
 
 bool install_drive_missing(const Program& p) {
     return config_of(p).install_drive == static_cast<char>(Config{}.install_drive + DRIVE_ATTEMPTS);
+}
+
+std::optional<char> settings_drive(const pc::DriveMap& drives) {
+    std::string path(INI_PATH_START);
+    for (char letter = 'c'; letter <= 'z'; ++letter) {
+        path[0] = letter;
+        if (drives.existing(path)) return letter;
+    }
+    return std::nullopt;
 }
 
 void copy_drive_to_slots(Program& p) {

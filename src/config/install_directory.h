@@ -2,9 +2,11 @@
 // and the file set built from it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "config/config_state.h"
+#include "pc/drive_map.h"
 
 struct Program;
 
@@ -27,6 +29,10 @@ void find_install_drive(Program& p);
 // Whether find_install_drive went through every drive and none held the settings
 // file (it ended the program then).
 bool install_drive_missing(const Program& p);
+
+// The drive whose \dravimol holds the settings file, the first from c to z, looked
+// up on a drive root outside a running program (the tools, a first start).
+std::optional<char> settings_drive(const pc::DriveMap& drives);
 
 // Writes install_drive into the first character of the nine slots other than ini_path.
 void copy_drive_to_slots(Program& p);

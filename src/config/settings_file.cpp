@@ -125,6 +125,11 @@ bool settings_line_ends_lost(Program& p) {
     return false;
 }
 
+void read_dictionary_count(Program& p) {
+    SettingsFile file(p, pc::OpenMode::read);
+    config_of(p).dict_count = count_entries(file);
+}
+
 std::int16_t read_charset_digit(Program& p) {
     SettingsFile file(p, pc::OpenMode::read);
     return file.number(CHARSET_FIELD);

@@ -48,6 +48,10 @@ bool settings_line_ends_lost(Program& p);
 // list entry, trailing blanks still present.
 ListEntry read_settings(Program& p);
 
+// Counts the dictionary list again (dict_count) as the file holds it now: a
+// dictionary that another program added since start-up joins it.
+void read_dictionary_count(Program& p);
+
 // The Russian character-set digit's value.
 std::int16_t read_charset_digit(Program& p);
 

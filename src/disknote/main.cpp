@@ -1,5 +1,8 @@
 // disknote: shows the notice of the distribution in the terminal, scrolls it, and
-// writes it to a file of the current directory on request. Takes no arguments.
+// writes it to a file of the current directory on request. Takes no arguments but
+// --help and --version.
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <unistd.h>
@@ -11,7 +14,31 @@
 #include "pc/pc.h"
 #include "terminal/terminal_mode.h"
 
-int main() {
+namespace {
+
+constexpr char USAGE[] =
+    "Usage: disknote\n"
+    "       disknote --version\n"
+    "\n"
+    "Shows the notice of the dravimol distribution in this terminal. The arrow keys,\n"
+    "PgUp, PgDn, Home and End move; T writes the notice to a file of the current\n"
+    "folder; Esc leaves. See disknote(1).\n";
+
+// Answers --help and --version; false (with the exit code) when the program is not to run.
+bool read_arguments(int argc, char** argv, int& exit_code) {
+    if (argc < 2) return true;
+    bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    bool version = std::strcmp(argv[1], "--version") == 0;
+    exit_code = (help || version) && argc == 2 ? 0 : 2;
+    if (version && argc == 2) std::puts("disknote " DRAVIMOL_VERSION);
+    else std::fputs(USAGE, exit_code ? stderr : stdout);
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (int exit_code = 0; !read_arguments(argc, argv, exit_code)) return exit_code;
     pc::Pc machine("");
     machine.dos().mount(disknote::FILE_DRIVE, std::filesystem::current_path().string());
     machine.set_speaker_sink([] { [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, "\a", 1); });

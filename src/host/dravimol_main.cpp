@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "config/install_directory.h"
+#include "host/first_start.h"
 #include "host/host.h"
 #include "host/resident_channel.h"
 #include "host/resident_shadow.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr char USAGE[] =
     "Usage: dravimol [--popup-key KEY] [--point-key KEY] [--no-base-forms]\n"
+    "                [--no-install]\n"
+    "       dravimol --version\n"
     "\n"
     "Starts the pop-up dictionary over your shell in this terminal. After the\n"
     "introduction screen (any key goes on) your shell runs as usual; exit it to leave.\n"
@@ -41,18 +44,22 @@ constexpr char USAGE[] =
     "  --point-key KEY     another key for the word labels (also DRAVIMOL_POINT_KEY)\n"
     "  --no-base-forms     find only the word itself, not the headword an inflected\n"
     "                      word is a form of (also DRAVIMOL_BASE_FORMS=0)\n"
+    "  --no-install        on a first start, end rather than install the files\n"
     "\n"
-    "The dictionaries live under $DRAVIMOL_DRIVES, else $XDG_DATA_HOME/dravimol/drives,\n"
-    "else ~/.local/share/dravimol/drives.\n";
+    "The dictionaries live in c:\\dravimol under $DRAVIMOL_DRIVES, else\n"
+    "$XDG_DATA_HOME/dravimol/drives, else ~/.local/share/dravimol/drives, drive c: being\n"
+    "the folder c there. The first start puts the delivered files there. See dravimol(1).\n";
 
 // Said after the program's own message when no drive holds the settings file.
 constexpr char INSTALL_HINT[] =
-    "dravimol: no drive under %s holds \\dravimol\\dravimol.ini; install the delivered files with "
-    "'make run' (in the source folder) or 'dravimol-dict install'\n";
+    "dravimol: no drive under %s holds \\dravimol\\dravimol.ini; 'dravimol-dict install' puts the delivered "
+    "files there%s\n";
+constexpr char NO_INSTALL_HINT[] = ", as dravimol does without --no-install";
 
 struct Options {
     host::HostOptions host;
     bool base_forms = true;  // the headwords of inflected words, from Hunspell
+    bool install = true;     // a first start installs the delivered files
 };
 
 // What is left to say once the terminal is the user's own again.
@@ -75,8 +82,17 @@ bool read_options(int argc, char** argv, Options& options, int& exit_code) {
             exit_code = 0;
             return false;
         }
+        if (arg == "--version") {
+            std::puts("dravimol " DRAVIMOL_VERSION);
+            exit_code = 0;
+            return false;
+        }
         if (arg == "--no-base-forms") {
             options.base_forms = false;
+            continue;
+        }
+        if (arg == "--no-install") {
+            options.install = false;
             continue;
         }
         if (arg == "--popup-key" && i + 1 < argc) {
@@ -127,6 +143,7 @@ int main(int argc, char** argv) {
         std::fputs("dravimol: no drive root: set DRAVIMOL_DRIVES, XDG_DATA_HOME or HOME\n", stderr);
         return 1;
     }
+    if (options.install) host::install_on_first_start(root);
     pc::Pc machine(root);
     // Hunspell's dictionaries load on a thread of their own while the program starts.
     std::unique_ptr<morphology::HunspellBaseForms> base_forms;
@@ -144,7 +161,7 @@ int main(int argc, char** argv) {
     std::fputs(ending.last_screen.c_str(), stdout);
     if (ending.install_hint) {
         std::fflush(stdout);
-        std::fprintf(stderr, INSTALL_HINT, root.c_str());
+        std::fprintf(stderr, INSTALL_HINT, root.c_str(), options.install ? "" : NO_INSTALL_HINT);
     }
     if (base_forms)
         for (const std::string& note : base_forms->take_notes()) std::fprintf(stderr, "dravimol: %s\n", note.c_str());

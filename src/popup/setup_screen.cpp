@@ -57,6 +57,7 @@ void open_screen(Program& p, SetupSession& s) {
     screen::set_colours(p);
     screen::save_screen(p);
     s.opening = {c.files, c.language_id, c.cyrillic_set, c.dict_name, c.dict_number};
+    config::read_dictionary_count(p);  // dravimol-dict may have added to the list since
 
     blank_window_area(p, 0, 0, SETUP_LAST_ROW, SETUP_LAST_COL);
     screen::hide_cursor(p);

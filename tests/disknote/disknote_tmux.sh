@@ -39,7 +39,7 @@ tmux_ send-keys -t test "$disknote" Enter
 wait_for 'Esc=Quit' || fail "no status line"
 screen=$(tmux_ capture-pane -p -t test)
 echo "$screen" | head -1 | grep -qF 'disknote  -  the notice of this distribution, from the dravimol project' || fail "no banner on row 0"
-echo "$screen" | grep -qF 'make run' || fail "no notice"
+echo "$screen" | grep -qF 'make package' || fail "no notice"
 echo "$screen" | tail -1 | grep -qE 'Home=Top End=Bottom +0001 +001$' || fail "no line and column numbers"
 
 tmux_ send-keys -t test Right

@@ -157,6 +157,24 @@ TEST(SetupDictionary, RefusesToLeaveOnADictionaryWithoutItsTable) {
     EXPECT_EQ(std::string(s.p.config.dict_name.data()), "poreng");
 }
 
+// A dictionary that another program (dravimol-dict import) adds to the list while
+// dravimol runs is there the next time the setup screen opens.
+TEST(SetupDictionary, StepsToADictionaryAddedSinceStartUp) {
+    SetupRig s;
+    s.set_active_number("6  ");  // ruseng, the last of the list
+    s.start_program();
+    for (const char* extension : {".ndx", ".sfx", ".rec", ".sbs"})
+        std::filesystem::copy_file(s.rig.host_path(std::string("c/dravimol/engspa") + extension),
+                                   s.rig.host_path(std::string("c/dravimol/mywords") + extension));
+    s.set_ini_field(config::list_entry_offset(6), "mywords ");
+    s.open({"5"});
+    EXPECT_EQ(std::string(s.p.config.dict_name.data()), "mywords");
+    s.press({"Esc"});
+    ASSERT_FALSE(s.open_now());
+    EXPECT_EQ(s.ini_field(config::DICT_NUMBER_FIELD, 3), "7  ");
+    EXPECT_EQ(config::slot_text(s.p.config.files.ndx_path), "c:\\dravimol\\mywords.ndx");
+}
+
 TEST(SetupDictionary, ListOfOneNameKeepsItsDictionaryOpen) {
     SetupRig s;
     s.set_ini_field(config::list_entry_offset(1), "        ");  // engspa alone

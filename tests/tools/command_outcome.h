@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "commands.h"
@@ -16,7 +17,8 @@ struct Outcome {
     std::string err;
 };
 
-inline Outcome run_command(int (*command)(const dravimol_dict::Arguments&), const dravimol_dict::Arguments& a) {
+inline Outcome run_command(const std::function<int(const dravimol_dict::Arguments&)>& command,
+                           const dravimol_dict::Arguments& a) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     int code = command(a);

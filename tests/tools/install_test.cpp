@@ -1,6 +1,7 @@
 // install copies the delivered files but never replaces the user's settings, hot
 // keys or dictionaries unless forced; forced, it replaces a dictionary's files as
-// one set under its lock, and changes nothing over a read-only file.
+// one set under its lock, and changes nothing over a read-only file. Locks and
+// replacement markers belong to their folder and are never copied.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -59,7 +60,7 @@ struct Installed {
 TEST(Install, KeepsTheUsersFilesUnlessForced) {
     TempFolder dist, target;
     for (const char* name : {"dravimol.ini", "dravimol.kys", "dravimol.msg", "engspa.ndx", "engspa.sfx", "engspa.rec",
-                             "engspa.sbs", "daneng.ndx", "dravimol.sbs"})
+                             "engspa.sbs", "daneng.ndx", "dravimol.sbs", "daneng.lck", "gereng.rpl"})
         dist.write(name, std::string("new ") + name);
     target.write("DRAVIMOL.INI", "my settings");
     target.write("dravimol.msg", "old messages");
@@ -73,6 +74,8 @@ TEST(Install, KeepsTheUsersFilesUnlessForced) {
     EXPECT_EQ(slurp(target.path() / "dravimol.msg"), "new dravimol.msg");
     EXPECT_EQ(slurp(target.path() / "daneng.ndx"), "new daneng.ndx");
     EXPECT_EQ(slurp(target.path() / "dravimol.sbs"), "new dravimol.sbs");
+    EXPECT_EQ(slurp(target.path() / "daneng.lck"), "");  // the folder's own lock, not the delivered one
+    EXPECT_FALSE(std::filesystem::exists(target.path() / "gereng.rpl"));
     EXPECT_EQ(result.kept,
               (std::vector<std::string>{"dravimol.ini", "engspa.ndx", "engspa.rec", "engspa.sbs", "engspa.sfx"}));
 

@@ -127,7 +127,7 @@ int run_import(const Arguments& arguments) {
     }
     if (!have_format || options.name.empty())
         return fail("import needs --from FORMAT SOURCE and --name NAME (see --help)");
-    auto folder = dictionary_folder(arguments, true);
+    auto folder = dictionary_folder(arguments, FolderUse::write);
     if (!folder) return fail("cannot find or make the dictionary folder");
     options.folder = *folder;
     bool terminal = isatty(STDERR_FILENO) != 0;

@@ -6,6 +6,7 @@
 #include "dictionary_folder.h"
 #include "import/import_error.h"
 #include "install_files.h"
+#include "pc/installation.h"
 
 namespace dravimol_dict {
 
@@ -18,8 +19,12 @@ int run_install(const Arguments& arguments) {
         else if (w[i] == "--from" && i + 1 < w.size()) from = w[++i];
         else return fail("install: unknown argument \"" + w[i] + "\" (see --help)");
     }
-    if (from.empty()) from = default_dist_folder(arguments.executable);
-    auto folder = dictionary_folder(arguments, true);
+    if (from.empty()) {
+        auto delivered = pc::delivered_folder(arguments.executable);
+        if (!delivered) return fail("install: no delivered files beside this program (give --from DIR)");
+        from = *delivered;
+    }
+    auto folder = dictionary_folder(arguments, FolderUse::install);
     if (!folder) return fail("install: cannot find or make the install folder");
     try {
         InstallResult result = install_files(from, *folder, force);

@@ -16,6 +16,7 @@ constexpr int EXIT_BUSY = 3;
 struct Arguments {
     std::vector<std::string> words;  // in order, the global options taken out
     std::optional<std::string> dir;  // --dir DIR: a dictionary folder of the host
+    bool no_install = false;         // --no-install: a drive root without settings gets no delivered files
     std::string executable;          // path of this program
 };
 
@@ -33,5 +34,6 @@ int run_table(const Arguments& arguments);
 int run_lookup(const Arguments& arguments);
 int run_export(const Arguments& arguments);
 int run_check(const Arguments& arguments);
+int run_freedict(const Arguments& arguments);
 
 }  // namespace dravimol_dict

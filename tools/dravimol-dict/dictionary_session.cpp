@@ -29,7 +29,7 @@ DictionarySession::DictionarySession(const Arguments& arguments, const std::stri
         error_ = "\"" + name + "\" is not a dictionary name (1 to 8 letters or digits)";
         return;
     }
-    auto folder = dictionary_folder(arguments, false);
+    auto folder = dictionary_folder(arguments, FolderUse::read);
     if (!folder) {
         error_ = "no dictionary folder (install the dictionaries first, or give --dir DIR)";
         return;

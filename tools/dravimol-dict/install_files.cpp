@@ -26,6 +26,13 @@ std::string lower(std::string text) {
     return text;
 }
 
+// A dictionary's lock and the marker of its replacement belong to the folder they
+// are in: a copy over them would break the lock of a program using them.
+bool is_folder_state(const std::string& name) {
+    std::string extension = fs::path(lower(name)).extension().string();
+    return extension == ".lck" || extension == ".rpl";
+}
+
 bool is_dictionary_file(const std::string& extension) {
     return extension == ".ndx" || extension == ".sfx" || extension == ".rec" || extension == ".sbs";
 }
@@ -98,7 +105,8 @@ InstallResult install_files(const std::string& from, const std::string& to, bool
     if (!fs::is_directory(from, ec)) throw std::runtime_error("no delivered files in " + from);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(from))
-        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+        if (entry.is_regular_file() && !is_folder_state(entry.path().filename().string()))
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
 
     // Decide first, so that copying one file of a dictionary does not make its
@@ -130,14 +138,6 @@ InstallResult install_files(const std::string& from, const std::string& to, bool
     }
     std::sort(result.copied.begin(), result.copied.end());
     return result;
-}
-
-std::string default_dist_folder(const std::string& executable) {
-    std::error_code ec;
-    fs::path here = fs::absolute(executable, ec).parent_path();
-    for (fs::path candidate : {here / "dist" / "dravimol", here.parent_path() / "dist" / "dravimol"})
-        if (fs::is_directory(candidate, ec)) return candidate.string();
-    return (here / "dist" / "dravimol").string();
 }
 
 }  // namespace dravimol_dict

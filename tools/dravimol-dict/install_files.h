@@ -20,7 +20,4 @@ struct InstallResult {
 // another program keeps a dictionary's lock.
 InstallResult install_files(const std::string& from, const std::string& to, bool force);
 
-// The delivered folder beside the program: dist/dravimol next to it or one level up.
-std::string default_dist_folder(const std::string& executable);
-
 }  // namespace dravimol_dict

@@ -1,11 +1,13 @@
 // dravimol-dict: makes, installs and inspects dravimol's dictionaries. The first
 // argument names a command of the table below; --dir DIR (anywhere) works on a
-// folder of the host instead of \dravimol on the drive root.
+// folder of the host instead of \dravimol on the drive root; --no-install leaves a
+// drive root without the delivered files as it is.
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "commands.h"
+#include "pc/installation.h"
 
 namespace dravimol_dict {
 namespace {
@@ -40,7 +42,8 @@ constexpr Command COMMANDS[] = {
     {"install", "[--force] [--from DIR]", "copy the delivered files into \\dravimol of the drive root",
      "    Never replaces your settings (dravimol.ini), hot keys (dravimol.kys) or an\n"
      "    existing dictionary unless --force; other delivered files are updated.\n"
-     "    DIR defaults to dist/dravimol beside this program.",
+     "    DIR defaults to ../share/dravimol from this program's folder (installed),\n"
+     "    or dist/dravimol beside it (a build folder).",
      run_install},
     {"table", "SOURCE OUTPUT", "turn a readable substitution table into a .sbs file",
      "    SOURCE holds lines \"NNN TAB text\" for entries 1 to 255 (UTF-8, \\xHH a byte).", run_table},
@@ -53,14 +56,24 @@ constexpr Command COMMANDS[] = {
     {"export", "NAME", "print the whole dictionary as tsv text (import --from tsv reads it back)", "", run_export},
     {"check", "NAME [--repair]", "verify NAME's files; --repair fixes what it can without losing an entry",
      "    Exit code 0 when sound (or every problem repaired), 1 when problems are left.", run_check},
+    {"freedict", "[--pairs | add PAIR [--name NAME] [--force]]", "list Debian's FreeDict pairs, or add one",
+     "    Lists the FreeDict pairs Debian has (packages dict-freedict-PAIR, as apt-cache\n"
+     "    knows them, and the installed ones) with the dictionary name each is added\n"
+     "    under; --pairs prints the pairs alone. add PAIR imports an installed pair\n"
+     "    (spa-eng as spaeng, or as --name NAME), as import does; it names the package\n"
+     "    to install when the pair is missing.",
+     run_freedict},
 };
 
 void print_help() {
-    std::cout << "Usage: dravimol-dict COMMAND [ARGUMENTS] [--dir DIR]\n\n"
+    std::cout << "Usage: dravimol-dict COMMAND [ARGUMENTS] [--dir DIR] [--no-install]\n"
+                 "       dravimol-dict --version\n\n"
                  "Makes and installs dravimol's dictionaries. They live in \\dravimol of the\n"
                  "installed drive of the drive root ($DRAVIMOL_DRIVES, else\n"
                  "$XDG_DATA_HOME/dravimol/drives, else ~/.local/share/dravimol/drives; drive c:\n"
-                 "is the folder c there), or in DIR with --dir DIR.\n\n"
+                 "is the folder c there), or in DIR with --dir DIR. Used first on a drive root\n"
+                 "that holds no dravimol.ini, a command that needs the dictionaries installs the\n"
+                 "delivered files there (as 'install' does), unless --no-install.\n\n"
                  "A command that finds the dictionary locked by another program for longer than\n"
                  "a moment names that program and exits with code 3 having done nothing: run it\n"
                  "again when the other program has finished.\n\nCommands:\n";
@@ -76,13 +89,19 @@ void print_help() {
 int main(int argc, char** argv) {
     using namespace dravimol_dict;
     Arguments arguments;
-    arguments.executable = argv[0];
+    arguments.executable = pc::running_program();
+    if (arguments.executable.empty()) arguments.executable = argv[0];
     const Command* command = nullptr;
     bool help = false;
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         if (word == "--help" || word == "-h") {
             help = true;
+        } else if (word == "--version") {
+            std::cout << "dravimol-dict " DRAVIMOL_VERSION "\n";
+            return 0;
+        } else if (word == "--no-install") {
+            arguments.no_install = true;
         } else if (word == "--dir") {
             if (i + 1 >= argc) {
                 std::cerr << "dravimol-dict: --dir needs a folder\n";
