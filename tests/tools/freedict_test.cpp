@@ -52,6 +52,14 @@ TEST(FreedictPairs, NamesAndDeliveredDictionaries) {
     }
 }
 
+TEST(FreedictPairs, TheFirstLanguageNamesItsHunspellDictionaries) {
+    EXPECT_EQ(dravimol_dict::hunspell_languages_of("spa-eng").value_or(""), "es_ES");
+    EXPECT_EQ(dravimol_dict::hunspell_languages_of("fra-eng").value_or(""), "fr_FR");
+    EXPECT_EQ(dravimol_dict::hunspell_languages_of("por-eng").value_or(""), "pt_PT,pt_BR");
+    EXPECT_EQ(dravimol_dict::hunspell_languages_of("eng-spa").value_or(""), "en_US");
+    EXPECT_FALSE(dravimol_dict::hunspell_languages_of("kha-deu")) << "no Hunspell dictionary of Khasi";
+}
+
 // A FreeDict folder holding two installed pairs, and a package list of its own.
 struct Sources {
     TempFolder folder;
@@ -144,6 +152,7 @@ TEST(FreedictCommand, AddsAnInstalledPairAsADictionary) {
     auto added = freedict(system, {"add", "spa-eng"}, dir.str());
     ASSERT_EQ(added.code, 0) << added.err;
     EXPECT_NE(added.out.find("Imported spaeng"), std::string::npos) << added.out;
+    EXPECT_NE(added.out.find("from Hunspell's es_ES"), std::string::npos) << "base forms named: " << added.out;
     EXPECT_EQ(lookup("spaeng", "casa").out.find("house"), 0u);
     EXPECT_EQ(freedict(system, {"add", "spa-eng"}, dir.str()).code, 1);  // there already
     EXPECT_EQ(freedict(system, {"add", "spa-eng", "--force"}, dir.str()).code, 0);

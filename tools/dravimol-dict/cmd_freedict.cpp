@@ -69,6 +69,11 @@ int add_pair(const Arguments& arguments, const FreedictSources& sources, const A
     import.words = {"--from", "dictd", *index, "--name",
                     request.name.empty() ? dictionary_name_of(pair) : request.name};
     if (request.force) import.words.push_back("--force");
+    // Base forms in the pair's first language, where Debian has its Hunspell dictionary.
+    if (auto languages = hunspell_languages_of(pair)) {
+        import.words.push_back("--hunspell");
+        import.words.push_back(*languages);
+    }
     return run_import(import);
 }
 

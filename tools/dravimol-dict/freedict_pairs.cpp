@@ -75,6 +75,25 @@ std::optional<std::string> delivered_name(std::string_view pair) {
     return std::nullopt;
 }
 
+std::optional<std::string> hunspell_languages_of(std::string_view pair) {
+    // FreeDict's ISO 639-3 codes, and the dictionaries Debian's hunspell-* packages hold.
+    // clang-format off
+    static constexpr std::pair<std::string_view, std::string_view> LANGUAGES[] = {
+        {"afr", "af_ZA"}, {"bul", "bg_BG"}, {"ces", "cs_CZ"}, {"cym", "cy_GB"}, {"dan", "da_DK"},
+        {"deu", "de_DE"}, {"ell", "el_GR"}, {"eng", "en_US"}, {"epo", "eo"},    {"est", "et_EE"},
+        {"fra", "fr_FR"}, {"gle", "ga_IE"}, {"glg", "gl_ES"}, {"hrv", "hr_HR"}, {"hun", "hu_HU"},
+        {"isl", "is_IS"}, {"ita", "it_IT"}, {"lat", "la"},    {"lit", "lt_LT"}, {"lav", "lv_LV"},
+        {"nld", "nl_NL"}, {"nob", "nb_NO"}, {"nno", "nn_NO"}, {"pol", "pl_PL"}, {"por", "pt_PT,pt_BR"},
+        {"ron", "ro_RO"}, {"rus", "ru_RU"}, {"slk", "sk_SK"}, {"slv", "sl_SI"}, {"spa", "es_ES"},
+        {"srp", "sr_RS"}, {"swe", "sv_SE"}, {"ukr", "uk_UA"},
+    };
+    // clang-format on
+    std::string_view first = pair.substr(0, pair.find('-'));
+    for (const auto& [code, languages] : LANGUAGES)
+        if (code == first) return std::string(languages);
+    return std::nullopt;
+}
+
 std::optional<std::string> installed_index(const std::string& folder, std::string_view pair) {
     std::error_code ec;
     fs::path index = fs::path(folder) / (std::string(INDEX_PREFIX) + std::string(pair) + std::string(INDEX_SUFFIX));

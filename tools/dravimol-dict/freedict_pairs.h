@@ -34,6 +34,11 @@ std::string dictionary_name_of(std::string_view pair);
 // them ("deu-eng": "gereng"); nothing for the other pairs.
 std::optional<std::string> delivered_name(std::string_view pair);
 
+// The Hunspell dictionaries of the pair's first language, as import --hunspell takes
+// them ("spa-eng": "es_ES", "por-eng": "pt_PT,pt_BR"); nothing for a language Debian
+// has no Hunspell dictionary of.
+std::optional<std::string> hunspell_languages_of(std::string_view pair);
+
 // The dictd index of the pair in folder, when it is installed there.
 std::optional<std::string> installed_index(const std::string& folder, std::string_view pair);
 
