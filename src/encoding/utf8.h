@@ -7,6 +7,9 @@
 
 namespace encoding {
 
+// A C0 or C1 control character, or DEL: never fit to be written as text to a terminal.
+constexpr bool is_control_character(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch < 0xA0); }
+
 struct Utf8Read {
     enum class Status {
         character,   // `ch` in `length` bytes

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "encoding/utf8.h"
+
 namespace host {
 namespace {
 
@@ -31,10 +33,10 @@ bool is_utf8_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 // How many bytes at the end of text start a UTF-8 character that does not end there.
 std::size_t incomplete_character_at_end(std::string_view text) {
     for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
-        auto byte = static_cast<unsigned char>(text[text.size() - back]);
-        if (is_utf8_continuation(byte)) continue;
-        std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return length > back ? back : 0;
+        if (is_utf8_continuation(static_cast<unsigned char>(text[text.size() - back]))) continue;
+        bool cut =
+            encoding::read_utf8(text.substr(text.size() - back)).status == encoding::Utf8Read::Status::incomplete;
+        return cut ? back : 0;
     }
     return 0;
 }

@@ -28,12 +28,9 @@ terminal::Frame view_of(const terminal::Frame& frame, terminal::TerminalSize siz
                         terminal::Cursor& cursor) {
     Origin view{std::max(block.row + terminal::FRAME_ROWS - size.rows, 0),
                 std::max(block.col + terminal::FRAME_COLUMNS - size.cols, 0)};
-    terminal::Frame shown(std::min(size.rows, frame.rows - view.row), std::min(size.cols, frame.cols - view.col));
-    for (int row = 0; row < shown.rows; ++row)
-        std::copy_n(&frame.at(view.row + row, view.col), shown.cols, &shown.at(row, 0));
     cursor.row -= view.row;
     cursor.col -= view.col;
-    return shown;
+    return terminal::part_of(frame, view.row, view.col, size);
 }
 
 }  // namespace host

@@ -15,7 +15,7 @@ std::string printable_title(std::string_view title) {
     std::string out;
     char32_t ch = 0;
     for (std::size_t at = 0; encoding::next_code_point(title, at, ch) && out.size() < LONGEST_TITLE;) {
-        if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) continue;
+        if (encoding::is_control_character(ch)) continue;
         pc::append_utf8(out, ch);
     }
     return out;

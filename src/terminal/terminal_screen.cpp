@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "encoding/utf8.h"
 #include "pc/bios_data.h"
 #include "pc/code_page_437.h"
 #include "pc/pc.h"
@@ -30,7 +31,7 @@ bool on_screen(const Cursor& c, TerminalSize size) {
 Cursor shown(const Cursor& c, TerminalSize size) { return c.visible && on_screen(c, size) ? c : Cursor{0, 0, false}; }
 
 // A character fit to be written to a terminal: control characters never are.
-char32_t printable(char32_t ch) { return (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) ? U'?' : ch; }
+char32_t printable(char32_t ch) { return encoding::is_control_character(ch) ? U'?' : ch; }
 
 // Characters a terminal draws two columns wide: East Asian wide and fullwidth forms
 // and the emoji blocks. Asked several times for every cell of every frame.
@@ -94,13 +95,13 @@ bool same_row(const Frame& now, const Frame& before, int row) {
 }
 
 // The part of a frame that a terminal of that size shows: its top left.
-Frame cropped(const Frame& frame, TerminalSize size) {
-    Frame part(std::min(frame.rows, size.rows), std::min(frame.cols, size.cols));
-    for (int row = 0; row < part.rows; ++row) std::copy_n(&frame.at(row, 0), part.cols, &part.at(row, 0));
+}  // namespace
+
+Frame part_of(const Frame& frame, int top, int left, TerminalSize size) {
+    Frame part(std::min(size.rows, frame.rows - top), std::min(size.cols, frame.cols - left));
+    for (int row = 0; row < part.rows; ++row) std::copy_n(&frame.at(top + row, left), part.cols, &part.at(row, 0));
     return part;
 }
-
-}  // namespace
 
 bool fits_screen(TerminalSize size) {
     bool known = size.rows > 0 && size.cols > 0;
@@ -118,7 +119,8 @@ std::string TerminalScreen::draw(const Frame& frame, const Cursor& cursor, Termi
     if (fits_screen(size)) {
         message_for_.reset();
         bool known = size.rows > 0 && size.cols > 0;
-        if (known && (frame.rows > size.rows || frame.cols > size.cols)) return draw(cropped(frame, size), cursor);
+        if (known && (frame.rows > size.rows || frame.cols > size.cols))
+            return draw(part_of(frame, 0, 0, size), cursor);
         return draw(frame, cursor);
     }
     known_ = false;

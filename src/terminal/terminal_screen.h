@@ -64,6 +64,9 @@ struct Frame {
     bool operator==(const Frame&) const = default;
 };
 
+// The part of a frame from row top and column left, as much of `size` as it holds.
+Frame part_of(const Frame& frame, int top, int left, TerminalSize size);
+
 bool fits_screen(TerminalSize size);  // true also when the size is not known
 // The picture drawn instead of the screen on a terminal smaller than 80 x 25.
 std::string too_small_message(std::string_view program, TerminalSize size);
