@@ -43,14 +43,23 @@ terminal::Underline underline_of(int number) {
 // A cell of that style, with the PC attribute of the style.
 terminal::Cell styled(char32_t ch, const terminal::Style& style) { return {ch, terminal::pc_attribute(style), style}; }
 
+// Joiners and variation selectors change how wide a terminal draws what they follow:
+// a cell is drawn without them.
+bool changes_width(char32_t ch) { return ch == 0x200D || (ch >= 0xFE00 && ch <= 0xFE0F); }
+
 // A cell's character with its combining marks composed into it where Unicode has one
-// character for both (e and U+0301 are é).
-char32_t composed_character(const std::uint32_t* chars) {
-    if (chars[1] == 0) return static_cast<char32_t>(chars[0]);
+// character for both (e and U+0301 are é), and the marks that compose with nothing
+// (a stress mark over а) kept after it.
+void set_character(terminal::Cell& cell, const std::uint32_t* chars) {
+    cell.ch = static_cast<char32_t>(chars[0]);
+    if (chars[1] == 0) return;
     std::size_t count = 0;
     while (count < VTERM_MAX_CHARS_PER_CELL && chars[count] != 0) ++count;
-    std::u32string cell(chars, chars + count);
-    return encoding::composed(cell);
+    std::u32string cluster = encoding::composed(std::u32string(chars, chars + count));
+    cell.ch = cluster[0];
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < cluster.size() && kept < terminal::MOST_MARKS; ++i)
+        if (!changes_width(cluster[i])) cell.marks[kept++] = cluster[i];
 }
 
 }  // namespace
@@ -141,7 +150,7 @@ int VirtualScreen::State::putglyph(VTermGlyphInfo* info, VTermPos pos, void* use
     State& s = of(user);
     if (!on_screen(pos, s.size)) return 1;
     terminal::Cell cell = s.text;
-    if (info->chars[0] != 0) cell.ch = composed_character(info->chars);
+    if (info->chars[0] != 0) set_character(cell, info->chars);
     terminal::Cell& target = s.shown->at(pos.row, pos.col);
     bool wide = info->width > 1 && pos.col + 1 < s.size.cols;
     if (target == cell && !wide) return 1;

@@ -73,7 +73,10 @@ void write_cell(std::string& out, Pen& pen, int row, int col, const Frame& frame
         pen.style = cell.style;
     }
     bool wide = drawn_wide(frame, row, col);
-    pc::append_utf8(out, wide || !is_wide(cell.ch) ? printable(cell.ch) : U'?');
+    bool shown = wide || !is_wide(cell.ch);
+    pc::append_utf8(out, shown ? printable(cell.ch) : U'?');
+    for (char32_t mark : cell.marks)
+        if (shown && mark != 0) pc::append_utf8(out, printable(mark));
     int next = col + (wide ? 2 : 1);
     pen.row = next < frame.cols ? row : -1;
     pen.col = next;

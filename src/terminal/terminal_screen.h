@@ -5,6 +5,7 @@
 // memory); a shell's screen has the terminal's size.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,8 +24,13 @@ namespace terminal {
 constexpr int FRAME_ROWS = 25;
 constexpr int FRAME_COLUMNS = 80;
 
+// Combining marks a cell keeps after its character, when they compose with nothing.
+constexpr std::size_t MOST_MARKS = 2;
+
 struct Cell {
     char32_t ch = U' ';
+    // Drawn after ch (a stress mark over а); the PC reads ch alone. Unused ones are 0.
+    std::array<char32_t, MOST_MARKS> marks{};
     std::uint8_t attr = 0x07;      // PC attribute: foreground in bits 0-3, background 4-6, bit 7 see pc_style
     Style style = pc_style(0x07);  // how the terminal shows it
 

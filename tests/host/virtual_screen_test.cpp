@@ -47,10 +47,18 @@ TEST(VirtualScreen, TextWrapsAtTheRightEdge) {
 }
 
 // Letters written with combining marks (as text pasted from some systems comes) are
-// the one character they compose to; marks that compose with nothing leave the base.
+// the one character they compose to; marks that compose with nothing leave the base
+// as the character, and are kept to be drawn after it.
 TEST(VirtualScreen, CombiningMarksComposeIntoTheirLetter) {
     Fed fed("e\u0301 a\u0308 s\u030C C\u0327 o\u0338 \u0438\u0306");
     EXPECT_EQ(fed.row(0), "é ä š Ç o й");
+    EXPECT_EQ(fed.cell(0, 0).marks[0], 0u) << "é has no mark left";
+    EXPECT_EQ(fed.cell(0, 8).marks[0], U'\u0338');
+
+    Fed stressed("\u043C\u043E\u043B\u043E\u043A\u043E\u0301 \U0001F468\u200D\U0001F469");  // молоко́, a family
+    EXPECT_EQ(stressed.cell(0, 5).ch, U'\u043E');
+    EXPECT_EQ(stressed.cell(0, 5).marks[0], U'\u0301') << "the stress mark is kept";
+    EXPECT_EQ(stressed.cell(0, 7).marks[0], 0u) << "a joiner would change the width: left out";
 }
 
 TEST(VirtualScreen, LineFeedsAtTheBottomScrollTheScreenUp) {

@@ -20,6 +20,13 @@ terminal::TerminalScreen drawn_blank() {
     return screen;
 }
 
+// A cell of the PC's grey on black with a mark after its character.
+terminal::Cell marked(char32_t ch, char32_t mark) {
+    terminal::Cell cell{ch, 0x07};
+    cell.marks[0] = mark;
+    return cell;
+}
+
 struct ChangeCase {
     const char* what;
     std::vector<std::pair<std::pair<int, int>, terminal::Cell>> cells;  // (row, col) and what it now holds
@@ -47,6 +54,10 @@ TEST(TerminalScreen, WritesOnlyWhatChanged) {
          {{{1, 0}, {U'\x1b', 0x07}}},
          {0, 0, true},
          "\x1b[?25l\x1b[2;1H?\x1b[1;1H\x1b[?25h"},
+        {"a mark that composes with nothing after its letter",
+         {{{1, 0}, marked(U'\u043E', U'\u0301')}},
+         {0, 0, true},
+         "\x1b[?25l\x1b[2;1H\u043E\u0301\x1b[1;1H\x1b[?25h"},
         {"a wide character covers the blank right of it",
          {{{2, 0}, {U'中', 0x07}}, {{2, 2}, {U'x', 0x07}}},
          {0, 0, true},
